@@ -1,0 +1,89 @@
+#include "app/form1.h"
+
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form4.h"
+#include "model/form6.h"
+#include "platform/random.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : TForm("Trasimo"), _PocMestText(*this, 16, 24, 121, 21, "Počet měst:"),
+      _PocMest(*this, _PocMestText, 0, 100, 6),
+      Button1(*this, 160, 0, 105, 25, "Generuj náhodné"),
+      Button3(*this, 160, 32, 105, 25, "Nastav ručně"), _min(*this, 17, 53, "0000"),
+      _MinR(*this, 60, 53, "0000"), _MinRuc(*this, 108, 53, "0000"), MainMenu1(*this),
+      Okna1(MainMenu1.AddMenu("Okna")),
+      Souadnicemst1(Okna1.Add("Tabulka souřadnice měst", [this] { Souadnicemst1Click(); })),
+      Vzdlenostimst1(Okna1.Add("Tabulka vzdálenosti měst - pro náhodné",
+                               [this] { Vzdlenostimst1Click(); })),
+      Mapamst1(Okna1.Add("Obrázek mapy měst", [this] { Mapamst1Click(); })),
+      abulkavzdlenostimstprorunzadn1(Okna1.Add("Tabulka vzdálenosti měst - pro ruční zadání",
+                                               [this] { abulkavzdlenostimstprorunzadn1Click(); })),
+      KOnec1(Okna1.Add("Konec", [this] { KOnec1Click(); })), Data1(MainMenu1.AddMenu("Mapa")),
+      Msta1(Data1.Add("Města", [this] { Msta1Click(); })),
+      Spoje2(Data1.Add("Spoje", [this] { Spoje2Click(); })),
+      Spoje1(Data1.Add("Spoje všechny", [this] { Spoje1Click(); })),
+      e1(MainMenu1.AddMenu("Řeš optimální")),
+      eenheuristick1(e1.Add("Řešení heuristické", [this] { eenheuristick1Click(); })),
+      eenbrutlnsilou1(e1.Add("Řešení brutální silou", [this] { eenbrutlnsilou1Click(); }))
+{
+    Form1 = this;
+    SetWidth(276);
+    SetHeight(123);
+    _min.SetHint("Nalezený minimální součet spojů - heuristicky");
+    _MinR.SetHint("Nalezený minimální součet spojů - brutální silou");
+    _MinRuc.SetHint("Součet spojů - ručně");
+    Button1.OnClick = [this] { Button1Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    _min.OnDblClick = [this] { _minDblClick(); };
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    Randomize();
+    form2_ = std::make_unique<TForm2>();
+    form3_ = std::make_unique<TForm3>();
+    form6_ = std::make_unique<TForm6>();
+    SetTop(0);
+    SetLeft(0);
+    Form2->SetLeft(0);
+    Form2->SetTop(Top() + Height());
+    Form3->SetTop(0);
+    Form3->SetLeft(Left() + Width());
+    Form2->SetWidth(Width());
+    Souadnicemst1Click();
+}
+
+void TForm1::Souadnicemst1Click()
+{
+    Form2->Show();
+}
+
+void TForm1::Vzdlenostimst1Click()
+{
+    Form4->Show();
+}
+
+// Shows the map as last drawn; nothing is redrawn.
+void TForm1::Mapamst1Click()
+{
+    Form3->Show();
+}
+
+void TForm1::abulkavzdlenostimstprorunzadn1Click()
+{
+    Form6->Show();
+}
+
+void TForm1::KOnec1Click()
+{
+    Close();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/cell_table.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+
+#include <memory>
+#include <string>
+
+class TForm2;
+class TForm3;
+class TForm6;
+
+// The main window: the count control, the two set-up buttons, the result labels and the
+// menu bar. Most of the logic lives here; each subsystem's folder defines its own part of
+// this class (city table, distance table, map drawing, tour search).
+class TForm1 : public TForm
+{
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Controls, in tab order.
+    TLabeledEdit _PocMestText;
+    TUpDown _PocMest;
+    TButton Button1;
+    TButton Button3;
+    TLabel _min;
+    TLabel _MinR;
+    TLabel _MinRuc;
+
+    TMainMenu MainMenu1;
+    TMenuItem& Okna1;
+    TMenuItem& Souadnicemst1;
+    TMenuItem& Vzdlenostimst1;
+    TMenuItem& Mapamst1;
+    TMenuItem& abulkavzdlenostimstprorunzadn1;
+    TMenuItem& KOnec1;
+    TMenuItem& Data1;
+    TMenuItem& Msta1;
+    TMenuItem& Spoje2;
+    TMenuItem& Spoje1;
+    TMenuItem& e1;
+    TMenuItem& eenheuristick1;
+    TMenuItem& eenbrutlnsilou1;
+
+    // Length of the best round trip recorded; never reset.
+    int BestLength = 0;
+    // The brute-force search's stop request.
+    bool StopRequested = false;
+
+    // Start-up and window set (app/)
+    void FormCreate();
+    void Souadnicemst1Click();
+    void Vzdlenostimst1Click();
+    void Mapamst1Click();
+    void abulkavzdlenostimstprorunzadn1Click();
+    void KOnec1Click();
+
+    // Set-up commands (app/)
+    void Button1Click();
+    void Button3Click();
+
+    // City table (model/)
+    std::string CityName(int index) const;
+    int Distance(int x1, int y1, int x2, int y2) const;
+    void PlaceRandomCities();
+    void ComputeLegs();
+    int TourLength();
+
+    // Distance table (model/)
+    void BuildDistanceTable();
+
+    // Map drawing (map/)
+    void ClearMap();
+    void DrawCity(int r);
+    void DrawLinksFrom(int a);
+    void DrawAllLinks();
+    void DrawTour();
+    void Msta1Click();
+    void Spoje2Click();
+    void Spoje1Click();
+
+    // Tour store and search support (search/)
+    void CopyTable(CellTable& destination, const CellTable& source);
+    void SwapCities(int first, int second);
+    void RecordIfShorter(TLabel& label);
+
+    // Heuristic search (search/)
+    void eenheuristick1Click();
+    void HeuristicSearch();
+    void OrderByDistanceFromStart(TLabel& label);
+    int NearestToStart(int i);
+
+    // Brute-force search (search/)
+    void BruteForceSearch();
+    void eenbrutlnsilou1Click();
+    void _minDblClick();
+
+private:
+    // The windows created in FormCreate, owned by the main window.
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm6> form6_;
+};
+
+extern TForm1* Form1;

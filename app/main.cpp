@@ -1,0 +1,9 @@
+#include "app/window_set.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    WindowSet windows;
+    return application.Run();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/grid.h"
+
+// The city table window "Souřadnice".
+class TForm2 : public TForm
+{
+public:
+    TForm2();
+    ~TForm2() override;
+    TStringAlignGrid SG;
+    void FormResize();
+};
+
+extern TForm2* Form2;

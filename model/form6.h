@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/grid.h"
+
+// The link table window "Ruční spoje": the lengths of the links drawn by hand on the map.
+class TForm6 : public TForm
+{
+public:
+    TForm6();
+    ~TForm6() override;
+    TStringAlignGrid SG;
+    void FormResize();
+
+    void PrepareLinkTable();
+    bool EveryCityHasTwoLinks() const;
+    void ClearLinks();
+};
+
+extern TForm6* Form6;

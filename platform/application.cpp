@@ -1,0 +1,88 @@
+#include "platform/application.h"
+
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+TApplication* Application = nullptr;
+
+struct TApplication::Toolkit
+{
+    std::unique_ptr<QApplication> ownedApp;
+};
+
+namespace {
+
+// The windows are laid out for an 8-point "MS Sans Serif"; where it is missing, a sans-serif
+// with every Czech glyph stands in at the same pixel height.
+void useDesignFont()
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Sans Serif")});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>())
+{
+    // Tests share one toolkit application between many of ours.
+    if (!QApplication::instance())
+        toolkit_->ownedApp = std::make_unique<QApplication>(argc, argv);
+    // Only the main window's close ends the program, never the last visible window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    useDesignFont();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::ShowMainForm()
+{
+    if (mainForm_ && !terminated_)
+        mainForm_->Show();
+}
+
+int TApplication::Run()
+{
+    ShowMainForm();
+    // Our own loop rather than QApplication::exec: a quit request taken in by a nested event
+    // pump must only mark the end, and the loop stops once the running handler has returned.
+    while (!terminated_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    return 0;
+}
+
+void TApplication::ProcessMessages()
+{
+    if (pumpHook_)
+        pumpHook_();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+}
+
+void TApplication::formCreated(TForm& form)
+{
+    if (!mainForm_)
+        mainForm_ = &form;
+}
+
+void TApplication::formDestroyed(TForm& form)
+{
+    if (mainForm_ == &form)
+        mainForm_ = nullptr;
+}

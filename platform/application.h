@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class TForm;
+
+// The application object: initialises the toolkit, runs the event loop and offers the
+// event pump. One exists at a time, reachable through the global Application.
+class TApplication
+{
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Shows the main window and dispatches events until the quit request has been taken
+    // in and the handler running then has returned.
+    int Run();
+    // What the event loop does first: show the main window.
+    void ShowMainForm();
+
+    // Handles every pending event, also those that arrive meanwhile, then returns.
+    void ProcessMessages();
+
+    // The quit request: marks the program as ending. The event loop ends once the handler
+    // that is running has returned.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Tests watch the brute-force steps through this: called once at every pump.
+    void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+
+private:
+    friend class TForm;
+    void formCreated(TForm& form);
+    void formDestroyed(TForm& form);
+
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    std::function<void()> pumpHook_;
+};
+
+extern TApplication* Application;

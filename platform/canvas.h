@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+enum TPenMode : std::uint8_t { pmCopy, pmNot };
+enum TPenStyle : std::uint8_t { psSolid, psDot };
+// 0x00RRGGBB
+enum TColor : std::uint32_t { clBlack = 0x000000, clWhite = 0xFFFFFF };
+
+// Lines are always one pixel wide: the program never asks for another width, so Width is
+// kept as state only.
+struct TPen
+{
+    TPenMode Mode = pmCopy;
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush
+{
+    TColor Color = clWhite;
+};
+
+// A raster picture with a drawing state that persists between operations. Lines are
+// rasterised here, pixel by pixel, so their meaning is exact: LineTo leaves the end pixel
+// unpainted and visits every other pixel once, so a pmNot line drawn twice restores the
+// picture; in pmCopy a dotted line paints its gaps in the brush colour (the dots fall on
+// every other pixel, counted from the line's start). Everything outside the picture is
+// clipped. Text needs the toolkit's application object to exist.
+class TCanvas
+{
+public:
+    // A white picture.
+    TCanvas(int width, int height);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // The ellipse inscribed in the box; right and bottom edges are outside it. Outline with
+    // the pen (always solid), inside with the brush; in pmNot the outline and the inside are
+    // both inverted instead, so the same ellipse drawn twice restores the picture.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // The text (UTF-8) with its top-left corner at (x, y), in the picture's font and the
+    // window-text colour, on an opaque box of the brush colour: the text's advance width by
+    // the font's height. The pen mode does not apply to text.
+    void TextOut(int x, int y, std::string_view text);
+    // Right and bottom edges exclusive; the pen is not used.
+    void FillRect(int left, int top, int right, int bottom);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // 0x00RRGGBB; a point outside the picture reads as 0.
+    std::uint32_t Pixel(int x, int y) const;
+    const std::uint32_t* Bits() const; // rows of Width() pixels, 0xFFRRGGBB
+
+    // Told the bounding box of each change (left, top, right, bottom exclusive), already
+    // clipped to the picture; an operation that paints nothing tells nothing.
+    void SetChangeHandler(std::function<void(int, int, int, int)> handler);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int width_;
+    int height_;
+};

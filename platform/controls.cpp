@@ -1,0 +1,263 @@
+#include "platform/controls.h"
+
+#include "platform/form.h"
+#include "platform/form_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <charconv>
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class DoubleClickLabel : public QLabel
+{
+public:
+    DoubleClickLabel(TLabel& label, QWidget* parent) : QLabel(parent), label_(label) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        if (label_.OnDblClick)
+            Dispatch(label_.OnDblClick);
+    }
+
+private:
+    TLabel& label_;
+};
+
+// A whole decimal number within the range, nothing else: no sign, no spaces, no hex.
+bool parsePosition(const std::string& text, int min, int max, int& value)
+{
+    if (text.empty() || text.size() > 6)
+        return false;
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || text[0] == '-')
+        return false;
+    if (parsed < min || parsed > max)
+        return false;
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+// ---- TLabel ----
+
+struct TLabel::Impl
+{
+    std::unique_ptr<DoubleClickLabel> widget;
+};
+
+TLabel::TLabel(TForm& owner, int left, int top, std::string_view caption) : impl_(std::make_unique<Impl>())
+{
+    impl_->widget = std::make_unique<DoubleClickLabel>(*this, owner.window().client());
+    impl_->widget->move(left, top);
+    SetCaption(caption);
+}
+
+TLabel::~TLabel() = default;
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    impl_->widget->setText(toQString(caption));
+    impl_->widget->adjustSize();
+}
+
+std::string TLabel::Caption() const
+{
+    return impl_->widget->text().toStdString();
+}
+
+void TLabel::SetHint(std::string_view hint)
+{
+    impl_->widget->setToolTip(toQString(hint));
+}
+
+std::string TLabel::Hint() const
+{
+    return impl_->widget->toolTip().toStdString();
+}
+
+int TLabel::Left() const
+{
+    return impl_->widget->x();
+}
+
+int TLabel::Top() const
+{
+    return impl_->widget->y();
+}
+
+// ---- TButton ----
+
+struct TButton::Impl
+{
+    std::unique_ptr<QPushButton> widget;
+};
+
+TButton::TButton(TForm& owner, int left, int top, int width, int height, std::string_view caption)
+    : impl_(std::make_unique<Impl>())
+{
+    impl_->widget = std::make_unique<QPushButton>(toQString(caption), owner.window().client());
+    impl_->widget->setGeometry(left, top, width, height);
+    QObject::connect(impl_->widget.get(), &QPushButton::clicked, [this] {
+        if (OnClick)
+            Dispatch(OnClick);
+    });
+}
+
+TButton::~TButton() = default;
+
+std::string TButton::Caption() const
+{
+    return impl_->widget->text().toStdString();
+}
+
+bool TButton::Enabled() const
+{
+    return impl_->widget->isEnabled();
+}
+
+void TButton::SetEnabled(bool enabled)
+{
+    impl_->widget->setEnabled(enabled);
+}
+
+void TButton::Click()
+{
+    impl_->widget->click();
+}
+
+// ---- TLabeledEdit ----
+
+struct TLabeledEdit::Impl
+{
+    std::unique_ptr<QLineEdit> edit;
+    std::unique_ptr<QLabel> label;
+};
+
+TLabeledEdit::TLabeledEdit(TForm& owner, int left, int top, int width, int height, std::string_view label)
+    : impl_(std::make_unique<Impl>())
+{
+    QWidget* client = owner.window().client();
+    impl_->edit = std::make_unique<QLineEdit>(client);
+    impl_->edit->setGeometry(left, top, width, height);
+    impl_->label = std::make_unique<QLabel>(toQString(label), client);
+    impl_->label->adjustSize();
+    // The caption sits just above the edit, 3 pixels clear of it.
+    impl_->label->move(left, top - impl_->label->height() - 3);
+    impl_->label->setBuddy(impl_->edit.get());
+}
+
+TLabeledEdit::~TLabeledEdit() = default;
+
+std::string TLabeledEdit::Text() const
+{
+    return impl_->edit->text().toStdString();
+}
+
+void TLabeledEdit::SetText(std::string_view text)
+{
+    impl_->edit->setText(toQString(text));
+}
+
+std::string TLabeledEdit::LabelCaption() const
+{
+    return impl_->label->text().toStdString();
+}
+
+// ---- TUpDown ----
+
+namespace {
+
+// The arrow keys in the edit step the position, as the arrows do.
+class ArrowKeys : public QObject
+{
+public:
+    explicit ArrowKeys(TUpDown& upDown) : upDown_(upDown) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                Dispatch([this, key] { upDown_.Step(key == Qt::Key_Up ? 1 : -1); });
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TUpDown& upDown_;
+};
+
+} // namespace
+
+struct TUpDown::Impl
+{
+    std::unique_ptr<QWidget> frame;
+    std::unique_ptr<ArrowKeys> keys;
+};
+
+TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int position)
+    : impl_(std::make_unique<Impl>()), min_(min), max_(max), position_(min), associate_(associate)
+{
+    QLineEdit* edit = associate_.impl_->edit.get();
+    const QRect box = edit->geometry();
+    impl_->frame = std::make_unique<QWidget>(owner.window().client());
+    impl_->frame->setGeometry(box.right() + 1, box.top(), 16, box.height());
+    const int half = box.height() / 2;
+    auto* up = new QToolButton(impl_->frame.get());
+    up->setArrowType(Qt::UpArrow);
+    up->setGeometry(0, 0, 16, half);
+    auto* down = new QToolButton(impl_->frame.get());
+    down->setArrowType(Qt::DownArrow);
+    down->setGeometry(0, half, 16, box.height() - half);
+    up->setFocusPolicy(Qt::NoFocus);
+    down->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(up, &QToolButton::clicked, [this] { Dispatch([this] { Step(1); }); });
+    QObject::connect(down, &QToolButton::clicked, [this] { Dispatch([this] { Step(-1); }); });
+
+    // Every valid text typed becomes the position; invalid text leaves the last valid one.
+    QObject::connect(edit, &QLineEdit::textChanged, [this](const QString& text) {
+        parsePosition(text.toStdString(), min_, max_, position_);
+    });
+    impl_->keys = std::make_unique<ArrowKeys>(*this);
+    edit->installEventFilter(impl_->keys.get());
+    SetPosition(position);
+}
+
+TUpDown::~TUpDown()
+{
+    associate_.impl_->edit->removeEventFilter(impl_->keys.get());
+}
+
+int TUpDown::Position() const
+{
+    parsePosition(associate_.Text(), min_, max_, position_);
+    return position_;
+}
+
+void TUpDown::SetPosition(int position)
+{
+    position_ = position < min_ ? min_ : (position > max_ ? max_ : position);
+    associate_.SetText(std::to_string(position_));
+}
+
+void TUpDown::Step(int delta)
+{
+    SetPosition(Position() + delta);
+}

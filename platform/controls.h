@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TForm;
+
+// A text label sized to its caption.
+class TLabel
+{
+public:
+    TLabel(TForm& owner, int left, int top, std::string_view caption);
+    ~TLabel();
+    void SetCaption(std::string_view caption);
+    std::string Caption() const;
+    void SetHint(std::string_view hint);
+    std::string Hint() const;
+    int Left() const;
+    int Top() const;
+    // The double-click event; the label reports it once a handler is set.
+    std::function<void()> OnDblClick;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class TButton
+{
+public:
+    TButton(TForm& owner, int left, int top, int width, int height, std::string_view caption);
+    ~TButton();
+    std::string Caption() const;
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    // Clicks the button as the user would: nothing happens while it is disabled.
+    void Click();
+    std::function<void()> OnClick;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A single-line edit with a caption label above it.
+class TLabeledEdit
+{
+public:
+    TLabeledEdit(TForm& owner, int left, int top, int width, int height, std::string_view label);
+    ~TLabeledEdit();
+    std::string Text() const;
+    void SetText(std::string_view text);
+    std::string LabelCaption() const;
+
+private:
+    friend class TUpDown;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The up-down arrow pair attached to an edit. Its position lives in the edit's text: a
+// read takes the typed text when it is a whole decimal number within the range, else the
+// last valid position.
+class TUpDown
+{
+public:
+    TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int position);
+    ~TUpDown();
+    int Position() const;
+    // Keeps the position within the range and writes it into the edit.
+    void SetPosition(int position);
+    // One step of an arrow (+1 up, -1 down), without wrap-around.
+    void Step(int delta);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int min_;
+    int max_;
+    mutable int position_;
+    TLabeledEdit& associate_;
+};

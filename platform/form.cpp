@@ -1,0 +1,158 @@
+#include "platform/form.h"
+
+#include "platform/application.h"
+#include "platform/form_window.h"
+#include "platform/message.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include <exception>
+
+FormWindow::FormWindow(TForm& form) : form_(form), client_(new QWidget(this))
+{
+    setCentralWidget(client_);
+    setAutoFillBackground(true);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The main window's close is the quit request; any other window is only hidden.
+    if (Application && Application->MainForm() == &form_)
+        Application->Terminate();
+    event->accept();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (form_.OnResize)
+        Dispatch(form_.OnResize);
+}
+
+void Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(error.what());
+    } catch (...) {
+        ShowErrorMessage("Unknown error");
+    }
+}
+
+namespace {
+
+int menuBarHeight(const QMainWindow& window)
+{
+    const QWidget* bar = window.menuWidget();
+    return bar ? bar->sizeHint().height() : 0;
+}
+
+} // namespace
+
+TForm::TForm(std::string_view caption) : window_(std::make_unique<FormWindow>(*this))
+{
+    window_->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    if (Application)
+        Application->formCreated(*this);
+}
+
+TForm::~TForm()
+{
+    if (Application)
+        Application->formDestroyed(*this);
+}
+
+void TForm::Show()
+{
+    if (window_->isMinimized())
+        window_->showNormal();
+    else
+        window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Close()
+{
+    window_->close();
+}
+
+bool TForm::Visible() const
+{
+    return window_->isVisible();
+}
+
+std::string TForm::Caption() const
+{
+    return window_->windowTitle().toStdString();
+}
+
+int TForm::Left() const
+{
+    return window_->frameGeometry().x();
+}
+
+int TForm::Top() const
+{
+    return window_->frameGeometry().y();
+}
+
+int TForm::Width() const
+{
+    return window_->frameGeometry().width();
+}
+
+int TForm::Height() const
+{
+    return window_->frameGeometry().height();
+}
+
+void TForm::SetLeft(int left)
+{
+    window_->move(left, Top());
+}
+
+void TForm::SetTop(int top)
+{
+    window_->move(Left(), top);
+}
+
+void TForm::SetWidth(int width)
+{
+    const int frame = Width() - window_->width();
+    window_->resize(width - frame, window_->height());
+}
+
+void TForm::SetHeight(int height)
+{
+    const int frame = Height() - window_->height();
+    window_->resize(window_->width(), height - frame);
+}
+
+// Computed from the window rather than read off the client widget, whose geometry is only
+// laid out once the window is shown: hidden windows report their client size too.
+int TForm::ClientWidth() const
+{
+    return window_->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return window_->height() - menuBarHeight(*window_);
+}
+
+void TForm::SetFixedClientSize(int width, int height)
+{
+    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint);
+    window_->setFixedSize(width, height + menuBarHeight(*window_));
+}
+
+void TForm::Repaint()
+{
+    window_->repaint();
+}

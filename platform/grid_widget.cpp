@@ -1,0 +1,445 @@
+#include "platform/grid_widget.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+Qt::Alignment horizontalAlignment(TMyAlign align)
+{
+    switch (align) {
+    case alRight:
+        return Qt::AlignRight;
+    case alCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// Most cells hold plain digits; copying those into a kept buffer spares the conversion's
+// allocation on every painted cell.
+void assignText(QString& out, const std::string& text)
+{
+    for (const unsigned char ch : text) {
+        if (ch >= 0x80) {
+            out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            return;
+        }
+    }
+    out.resize(static_cast<qsizetype>(text.size()));
+    QChar* dst = out.data();
+    for (const char ch : text)
+        *dst++ = QLatin1Char(ch);
+}
+
+} // namespace
+
+int GridLook::colWidth(int col) const
+{
+    if (col >= 0 && col < static_cast<int>(colWidths.size()) && colWidths[col] >= 0)
+        return colWidths[col];
+    return defaultColWidth;
+}
+
+bool GridLook::boldItalic(int col, int row) const
+{
+    if (row >= 0 && row < static_cast<int>(boldRows.size()) && boldRows[row])
+        return true;
+    return !boldCells.empty() && boldCells.contains({col, row});
+}
+
+std::string SelectedText(const CellTable& table, const GridSelection& selection)
+{
+    const int left = std::max(selection.left(), 0);
+    const int right = std::min(selection.right(), table.ColCount() - 1);
+    const int top = std::max(selection.top(), 0);
+    const int bottom = std::min(selection.bottom(), table.RowCount() - 1);
+    std::string text;
+    for (int row = top; row <= bottom && left <= right; ++row) {
+        if (row > top)
+            text += '\n';
+        for (int col = left; col <= right; ++col) {
+            if (col > left)
+                text += '\t';
+            text += table.Cell(col, row);
+        }
+    }
+    return text;
+}
+
+void PutOnClipboard(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+GridWidget::GridWidget(const CellTable& table, const GridLook& look, GridSelection& selection,
+                       QWidget* parent)
+    : QAbstractScrollArea(parent), table_(table), look_(look), selection_(selection)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setSingleStep(1);
+    updateScrollBars();
+}
+
+void GridWidget::tableChanged()
+{
+    updateScrollBars();
+    viewport()->update();
+}
+
+GridWidget::Counts GridWidget::counts() const
+{
+    return {table_.ColCount(), table_.RowCount(), table_.FixedCols(), table_.FixedRows()};
+}
+
+int GridWidget::fixedWidth() const
+{
+    int width = 0;
+    for (int col = 0; col < table_.FixedCols(); ++col)
+        width += look_.colWidth(col) + 1;
+    return width;
+}
+
+int GridWidget::fixedHeight() const
+{
+    return table_.FixedRows() * rowStride();
+}
+
+bool GridWidget::colsFit(int first, int last) const
+{
+    int width = 0;
+    for (int col = first; col <= last; ++col)
+        width += look_.colWidth(col) + 1;
+    return width <= viewport()->width() - fixedWidth();
+}
+
+int GridWidget::maxLeftCol() const
+{
+    const int room = viewport()->width() - fixedWidth();
+    int left = table_.ColCount() - 1;
+    int width = look_.colWidth(left) + 1;
+    while (left - 1 >= table_.FixedCols() && width + look_.colWidth(left - 1) + 1 <= room) {
+        --left;
+        width += look_.colWidth(left) + 1;
+    }
+    return left;
+}
+
+int GridWidget::visibleScrollRows() const
+{
+    return std::max(1, (viewport()->height() - fixedHeight()) / rowStride());
+}
+
+int GridWidget::maxTopRow() const
+{
+    return std::max(table_.FixedRows(), table_.RowCount() - visibleScrollRows());
+}
+
+int GridWidget::leftCol() const
+{
+    return std::clamp(table_.FixedCols() + horizontalScrollBar()->value(), table_.FixedCols(),
+                      table_.ColCount() - 1);
+}
+
+int GridWidget::topRow() const
+{
+    return std::clamp(table_.FixedRows() + verticalScrollBar()->value(), table_.FixedRows(),
+                      table_.RowCount() - 1);
+}
+
+void GridWidget::updateScrollBars()
+{
+    barCounts_ = counts();
+    const int room = viewport()->width() - fixedWidth();
+    int pageCols = 0;
+    for (int col = leftCol(), width = 0; col < table_.ColCount(); ++col, ++pageCols) {
+        width += look_.colWidth(col) + 1;
+        if (width > room)
+            break;
+    }
+    horizontalScrollBar()->setRange(0, maxLeftCol() - table_.FixedCols());
+    horizontalScrollBar()->setPageStep(std::max(1, pageCols));
+    verticalScrollBar()->setRange(0, maxTopRow() - table_.FixedRows());
+    verticalScrollBar()->setPageStep(visibleScrollRows());
+}
+
+int GridWidget::colAt(int x) const
+{
+    if (x < 0)
+        return -1;
+    int right = 0;
+    for (int col = 0; col < table_.FixedCols(); ++col) {
+        right += look_.colWidth(col) + 1;
+        if (x < right)
+            return col;
+    }
+    for (int col = leftCol(); col < table_.ColCount(); ++col) {
+        right += look_.colWidth(col) + 1;
+        if (x < right)
+            return col;
+    }
+    return -1;
+}
+
+int GridWidget::rowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    if (y < fixedHeight())
+        return y / rowStride();
+    const int row = topRow() + (y - fixedHeight()) / rowStride();
+    return row < table_.RowCount() ? row : -1;
+}
+
+void GridWidget::scrollToCell(int col, int row)
+{
+    if (col >= table_.FixedCols()) {
+        int left = std::min(leftCol(), col);
+        while (left < col && !colsFit(left, col))
+            ++left;
+        horizontalScrollBar()->setValue(left - table_.FixedCols());
+    }
+    if (row >= table_.FixedRows()) {
+        int top = std::min(topRow(), row);
+        top = std::max(top, row - visibleScrollRows() + 1);
+        verticalScrollBar()->setValue(top - table_.FixedRows());
+    }
+}
+
+bool GridWidget::event(QEvent* event)
+{
+    // The grid's copy keys win over any shortcut of the window that holds it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isCopyKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void GridWidget::collectSpans()
+{
+    const int width = viewport()->width();
+    cols_.clear();
+    int x = 0;
+    for (int col = 0; col < table_.FixedCols() && x < width; ++col) {
+        cols_.push_back({col, x, look_.colWidth(col)});
+        x += look_.colWidth(col) + 1;
+    }
+    for (int col = leftCol(); col < table_.ColCount() && x < width; ++col) {
+        cols_.push_back({col, x, look_.colWidth(col)});
+        x += look_.colWidth(col) + 1;
+    }
+
+    const int height = viewport()->height();
+    const int fixedRows = table_.FixedRows();
+    rows_.clear();
+    for (int row = 0; row < fixedRows && row * rowStride() < height; ++row)
+        rows_.push_back({row, row * rowStride(), look_.defaultRowHeight});
+    int y = fixedHeight();
+    for (int row = topRow(); row < table_.RowCount() && y < height; ++row) {
+        rows_.push_back({row, y, look_.defaultRowHeight});
+        y += rowStride();
+    }
+}
+
+void GridWidget::paintEvent(QPaintEvent* event)
+{
+    table_.MarkShown();
+    // Counts may change after the change handler ran; adjusting the bars from inside a
+    // paint would resize the viewport under the painter, so that waits for the event loop.
+    if (counts() != barCounts_)
+        QMetaObject::invokeMethod(this, &GridWidget::updateScrollBars, Qt::QueuedConnection);
+
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    headerFont_ = font();
+    headerFont_.setBold(true);
+    headerFont_.setItalic(true);
+    painter.setFont(font());
+    paintingBold_ = false;
+
+    collectSpans();
+    for (const Span& row : rows_) {
+        for (const Span& col : cols_)
+            paintCell(painter, col, row);
+    }
+    paintGridLines(painter);
+}
+
+void GridWidget::paintCell(QPainter& painter, const Span& col, const Span& row)
+{
+    const QRect rect(col.pos, row.pos, col.size, row.size);
+    const bool fixed = col.index < table_.FixedCols() || row.index < table_.FixedRows();
+    const bool selected = !fixed && selection_.contains(col.index, row.index);
+    if (fixed)
+        painter.fillRect(rect, palette().color(QPalette::Button));
+    else if (selected)
+        painter.fillRect(rect, palette().color(QPalette::Highlight));
+
+    const std::string& text = table_.Cell(col.index, row.index);
+    if (text.empty())
+        return;
+    const bool bold = look_.boldItalic(col.index, row.index);
+    if (bold != paintingBold_) {
+        painter.setFont(bold ? headerFont_ : font());
+        paintingBold_ = bold;
+    }
+    painter.setPen(palette().color(fixed      ? QPalette::WindowText
+                                   : selected ? QPalette::HighlightedText
+                                              : QPalette::Text));
+    assignText(text_, text);
+    const int flags = horizontalAlignment(table_.EffectiveAlign(col.index, row.index)) |
+                      Qt::AlignVCenter | Qt::TextSingleLine;
+    painter.drawText(rect.adjusted(2, 0, -2, 0), flags, text_);
+}
+
+void GridWidget::paintGridLines(QPainter& painter)
+{
+    if (cols_.empty() || rows_.empty())
+        return;
+    const int right = cols_.back().pos + cols_.back().size;
+    const int bottom = rows_.back().pos + rows_.back().size;
+    painter.setPen(palette().color(QPalette::Mid));
+    for (const Span& col : cols_)
+        painter.drawLine(col.pos + col.size, 0, col.pos + col.size, bottom);
+    for (const Span& row : rows_)
+        painter.drawLine(0, row.pos + row.size, right, row.pos + row.size);
+}
+
+void GridWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void GridWidget::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    updateScrollBars();
+}
+
+void GridWidget::scrollContentsBy(int, int)
+{
+    // Fixed cells stay where they are, so the viewport cannot simply be shifted.
+    viewport()->update();
+}
+
+void GridWidget::moveCurrent(int col, int row, bool extend)
+{
+    selection_.col = std::clamp(col, table_.FixedCols(), table_.ColCount() - 1);
+    selection_.row = std::clamp(row, table_.FixedRows(), table_.RowCount() - 1);
+    if (!extend) {
+        selection_.anchorCol = selection_.col;
+        selection_.anchorRow = selection_.row;
+    }
+    scrollToCell(selection_.col, selection_.row);
+    viewport()->update();
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int col = colAt(pos.x());
+    const int row = rowAt(pos.y());
+    dragging_ = event->button() == Qt::LeftButton && col >= table_.FixedCols() &&
+                row >= table_.FixedRows();
+    if (col >= table_.FixedCols() && row >= table_.FixedRows())
+        moveCurrent(col, row, event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+// Dragging past an edge of the scrolling part moves one cell further, so the grid scrolls.
+int GridWidget::dragCol(int x) const
+{
+    if (x < fixedWidth())
+        return leftCol() - 1;
+    const int col = colAt(std::min(x, viewport()->width() - 1));
+    if (col < 0)
+        return table_.ColCount() - 1;
+    return x >= viewport()->width() ? col + 1 : col;
+}
+
+int GridWidget::dragRow(int y) const
+{
+    if (y < fixedHeight())
+        return topRow() - 1;
+    const int row = rowAt(std::min(y, viewport()->height() - 1));
+    if (row < 0)
+        return table_.RowCount() - 1;
+    return y >= viewport()->height() ? row + 1 : row;
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint pos = event->position().toPoint();
+    moveCurrent(dragCol(pos.x()), dragRow(pos.y()), true);
+}
+
+bool GridWidget::isCopyKey(const QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlKey = modifiers == Qt::ControlModifier &&
+                         (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert);
+    return ctrlKey || event->matches(QKeySequence::Copy);
+}
+
+bool GridWidget::navigate(const QKeyEvent* event)
+{
+    int col = selection_.col;
+    int row = selection_.row;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_PageUp:
+        row -= visibleScrollRows();
+        break;
+    case Qt::Key_PageDown:
+        row += visibleScrollRows();
+        break;
+    case Qt::Key_Home:
+        col = 0;
+        break;
+    case Qt::Key_End:
+        col = table_.ColCount() - 1;
+        break;
+    default:
+        return false;
+    }
+    moveCurrent(col, row, event->modifiers().testFlag(Qt::ShiftModifier));
+    return true;
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (isCopyKey(event)) {
+        PutOnClipboard(SelectedText(table_, selection_));
+        event->accept();
+        return;
+    }
+    if (navigate(event)) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}

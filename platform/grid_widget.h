@@ -1,0 +1,131 @@
+#pragma once
+
+// Internal to the platform layer: the toolkit widget behind a TStringAlignGrid.
+
+#include "model/cell_table.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QString>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Sizes and fonts of a grid; they outlive its widget, which only reads them.
+struct GridLook
+{
+    int defaultColWidth = 64;
+    int defaultRowHeight = 24;
+    std::vector<int> colWidths; // a negative width stands for the default one
+    std::vector<bool> boldRows;
+    std::set<std::pair<int, int>> boldCells; // (column, row)
+
+    int colWidth(int col) const;
+    bool boldItalic(int col, int row) const;
+};
+
+// The selected range: from the anchor, where it was started, to the current cell.
+struct GridSelection
+{
+    int anchorCol = 1;
+    int anchorRow = 1;
+    int col = 1;
+    int row = 1;
+
+    int left() const { return std::min(anchorCol, col); }
+    int right() const { return std::max(anchorCol, col); }
+    int top() const { return std::min(anchorRow, row); }
+    int bottom() const { return std::max(anchorRow, row); }
+    bool contains(int c, int r) const
+    {
+        return c >= left() && c <= right() && r >= top() && r <= bottom();
+    }
+};
+
+// The cells of the selection that lie within the table's counts, cells of a row joined by
+// tabs and rows by '\n'. The clipboard turns '\n' into the platform's line end where it has
+// to, and no line end follows the last row, so pasting a single cell elsewhere adds no empty
+// line.
+std::string SelectedText(const CellTable& table, const GridSelection& selection);
+void PutOnClipboard(const std::string& text);
+
+// Paints the cell table directly, only the cells in view. The first FixedCols columns and
+// FixedRows rows stay in place; the rest scrolls a whole cell at a time, so the scroll bars
+// count cells past the fixed ones.
+class GridWidget : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    GridWidget(const CellTable& table, const GridLook& look, GridSelection& selection,
+               QWidget* parent);
+
+    // Called by the table when a clean table becomes changed: schedule one repaint.
+    void tableChanged();
+    // Sizes, counts or fixed cells changed: fit the scroll bars to them.
+    void updateScrollBars();
+
+    // The cell under a point of the viewport; -1 for a column or row past the last.
+    int colAt(int x) const;
+    int rowAt(int y) const;
+    int leftCol() const;
+    int topRow() const;
+    void scrollToCell(int col, int row);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Span
+    {
+        int index;
+        int pos;
+        int size;
+    };
+    struct Counts
+    {
+        int cols = -1;
+        int rows = -1;
+        int fixedCols = -1;
+        int fixedRows = -1;
+        bool operator==(const Counts&) const = default;
+    };
+
+    Counts counts() const;
+    int rowStride() const { return look_.defaultRowHeight + 1; }
+    int fixedWidth() const;
+    int fixedHeight() const;
+    int maxLeftCol() const;
+    int maxTopRow() const;
+    int visibleScrollRows() const;
+    void collectSpans();
+    void paintCell(QPainter& painter, const Span& col, const Span& row);
+    void paintGridLines(QPainter& painter);
+    int dragCol(int x) const;
+    int dragRow(int y) const;
+    bool colsFit(int first, int last) const;
+    void moveCurrent(int col, int row, bool extend);
+    bool navigate(const QKeyEvent* event);
+    static bool isCopyKey(const QKeyEvent* event);
+
+    const CellTable& table_;
+    const GridLook& look_;
+    GridSelection& selection_;
+    Counts barCounts_;
+    // Reused from paint to paint so that drawing allocates as little as it can.
+    std::vector<Span> cols_;
+    std::vector<Span> rows_;
+    QString text_;
+    QFont headerFont_;
+    bool paintingBold_ = false;
+    bool dragging_ = false;
+};

@@ -1,0 +1,136 @@
+#include "platform/menu.h"
+
+#include "platform/form.h"
+#include "platform/form_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+struct TMenuItem::Impl
+{
+    std::string caption;
+    QAction* action = nullptr; // owned by the menu that shows it
+    QMenu* submenu = nullptr;
+    std::unique_ptr<QMenu> ownedMenu; // a popup menu has no Qt parent
+    std::vector<std::unique_ptr<TMenuItem>> items;
+};
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TMenuItem::TMenuItem(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+TMenuItem::~TMenuItem() = default;
+
+std::string TMenuItem::Caption() const
+{
+    return impl_->caption;
+}
+
+TMenuItem& TMenuItem::Add(std::string_view caption, std::function<void()> onClick)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->caption = caption;
+    impl->action = impl_->submenu->addAction(toQString(caption));
+    auto item = std::make_unique<TMenuItem>(std::move(impl));
+    item->OnClick = std::move(onClick);
+    TMenuItem* raw = item.get();
+    QObject::connect(raw->impl_->action, &QAction::triggered, [raw] {
+        if (raw->OnClick)
+            Dispatch(raw->OnClick);
+    });
+    impl_->items.push_back(std::move(item));
+    return *raw;
+}
+
+int TMenuItem::Count() const
+{
+    return static_cast<int>(impl_->items.size());
+}
+
+TMenuItem& TMenuItem::Items(int index) const
+{
+    return *impl_->items.at(static_cast<std::size_t>(index));
+}
+
+void TMenuItem::Click()
+{
+    if (impl_->action)
+        impl_->action->trigger();
+}
+
+// ---- TMainMenu ----
+
+struct TMainMenu::Impl
+{
+    QMenuBar* bar = nullptr;
+    std::vector<std::unique_ptr<TMenuItem>> menus;
+};
+
+TMainMenu::TMainMenu(TForm& owner) : impl_(std::make_unique<Impl>())
+{
+    impl_->bar = owner.window().menuBar();
+}
+
+TMainMenu::~TMainMenu() = default;
+
+TMenuItem& TMainMenu::AddMenu(std::string_view caption)
+{
+    auto impl = std::make_unique<TMenuItem::Impl>();
+    impl->caption = caption;
+    impl->submenu = impl_->bar->addMenu(toQString(caption));
+    impl->action = impl->submenu->menuAction();
+    impl_->menus.push_back(std::make_unique<TMenuItem>(std::move(impl)));
+    return *impl_->menus.back();
+}
+
+int TMainMenu::Count() const
+{
+    return static_cast<int>(impl_->menus.size());
+}
+
+TMenuItem& TMainMenu::Items(int index) const
+{
+    return *impl_->menus.at(static_cast<std::size_t>(index));
+}
+
+// ---- TPopupMenu ----
+
+TPopupMenu::TPopupMenu()
+{
+    auto impl = std::make_unique<TMenuItem::Impl>();
+    impl->ownedMenu = std::make_unique<QMenu>();
+    impl->submenu = impl->ownedMenu.get();
+    root_ = std::make_unique<TMenuItem>(std::move(impl));
+}
+
+TPopupMenu::~TPopupMenu() = default;
+
+TMenuItem& TPopupMenu::Add(std::string_view caption, std::function<void()> onClick)
+{
+    return root_->Add(caption, std::move(onClick));
+}
+
+int TPopupMenu::Count() const
+{
+    return root_->Count();
+}
+
+TMenuItem& TPopupMenu::Items(int index) const
+{
+    return root_->Items(index);
+}
+
+void TPopupMenu::Popup(int screenX, int screenY)
+{
+    root_->impl().submenu->exec(QPoint(screenX, screenY));
+}

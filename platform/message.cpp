@@ -1,0 +1,52 @@
+#include "platform/message.h"
+
+#include "platform/application.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+std::function<void(const std::string&)>& messageHook()
+{
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+bool answeredElsewhere(std::string_view text)
+{
+    if (messageHook()) {
+        messageHook()(std::string(text));
+        return true;
+    }
+    return Application && Application->Terminated();
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void SetMessageHook(std::function<void(const std::string&)> hook)
+{
+    messageHook() = std::move(hook);
+}
+
+void ShowMessage(std::string_view text)
+{
+    if (answeredElsewhere(text))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trasimo"), toQString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowErrorMessage(std::string_view text)
+{
+    std::fprintf(stderr, "trasimo: %.*s\n", static_cast<int>(text.size()), text.data());
+    if (answeredElsewhere(text))
+        return;
+    QMessageBox::critical(nullptr, QStringLiteral("Trasimo"), toQString(text));
+}

@@ -1,0 +1,199 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form4.h"
+#include "model/form6.h"
+#include "search/form5.h"
+#include "support/app_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { app = std::make_unique<AppFixture>(); }
+    void cleanup() { app.reset(); }
+
+    void onlyMainAndCityWindowsAreVisible();
+    void windowsArePlacedByTheRule();
+    void captionsAndControls();
+    void menuCaptionsInOrder();
+    void oknaCommandsShowHiddenWindows_data();
+    void oknaCommandsShowHiddenWindows();
+    void closingASecondaryWindowOnlyHidesIt();
+    void konecIsTheQuitRequest();
+    void tableWindowsKeepTheirGridFilled();
+    void countControlReadsAndClamps_data();
+    void countControlReadsAndClamps();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestStartup::onlyMainAndCityWindowsAreVisible()
+{
+    QVERIFY(Form1->Visible());
+    QVERIFY(Form2->Visible());
+    QVERIFY(!Form3->Visible());
+    QVERIFY(!Form4->Visible());
+    QVERIFY(!Form5->Visible());
+    QVERIFY(!Form6->Visible());
+    QCOMPARE(Form2->SG.RowCount(), 2);
+    QCOMPARE(Form2->SG.ColCount(), 4);
+    QCOMPARE(Form2->SG.Cell(0, 1), std::string());
+    QCOMPARE(Form1->_PocMest.Position(), 6);
+}
+
+void TestStartup::windowsArePlacedByTheRule()
+{
+    QCOMPARE(Form1->Left(), 0);
+    QCOMPARE(Form1->Top(), 0);
+    QCOMPARE(Form2->Left(), 0);
+    QCOMPARE(Form2->Top(), Form1->Top() + Form1->Height());
+    QCOMPARE(Form2->Width(), Form1->Width());
+    QCOMPARE(Form3->Top(), 0);
+    QCOMPARE(Form3->Left(), Form1->Left() + Form1->Width());
+    QCOMPARE(Form3->ClientWidth(), 641);
+    QCOMPARE(Form3->ClientHeight(), 498);
+    QCOMPARE(Form4->Left(), 520);
+    QCOMPARE(Form4->Top(), 188);
+    QCOMPARE(Form6->Left(), 309);
+    QCOMPARE(Form6->Top(), 263);
+}
+
+void TestStartup::captionsAndControls()
+{
+    QCOMPARE(Form1->Caption(), std::string("Trasimo"));
+    QCOMPARE(Form2->Caption(), std::string("Souřadnice"));
+    QCOMPARE(Form3->Caption(), std::string("Mapa"));
+    QCOMPARE(Form4->Caption(), std::string("Vzdálenosti měst"));
+    QCOMPARE(Form5->Caption(), std::string("Form5"));
+    QCOMPARE(Form6->Caption(), std::string("Ruční spoje"));
+    QCOMPARE(Form1->_PocMestText.Text(), std::string("6"));
+    QCOMPARE(Form1->_PocMestText.LabelCaption(), std::string("Počet měst:"));
+    QCOMPARE(Form1->Button1.Caption(), std::string("Generuj náhodné"));
+    QCOMPARE(Form1->Button3.Caption(), std::string("Nastav ručně"));
+    QVERIFY(Form1->Button1.Enabled() && Form1->Button3.Enabled());
+    for (const TLabel* label : {&Form1->_min, &Form1->_MinR, &Form1->_MinRuc})
+        QCOMPARE(label->Caption(), std::string("0000"));
+    QCOMPARE(Form1->_min.Hint(), std::string("Nalezený minimální součet spojů - heuristicky"));
+    QCOMPARE(Form1->_MinR.Hint(), std::string("Nalezený minimální součet spojů - brutální silou"));
+    QCOMPARE(Form1->_MinRuc.Hint(), std::string("Součet spojů - ručně"));
+    const char* headers[] = {"Město", "X", "Y", "Vzdálenost"};
+    for (int col = 0; col < 4; ++col)
+        QCOMPARE(Form2->SG.Cell(col, 0), std::string(headers[col]));
+    QCOMPARE(Form1->BestLength, 0);
+    QCOMPARE(Form1->StopRequested, false);
+}
+
+void TestStartup::menuCaptionsInOrder()
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"Okna",
+         {"Tabulka souřadnice měst", "Tabulka vzdálenosti měst - pro náhodné", "Obrázek mapy měst",
+          "Tabulka vzdálenosti měst - pro ruční zadání", "Konec"}},
+        {"Mapa", {"Města", "Spoje", "Spoje všechny"}},
+        {"Řeš optimální", {"Řešení heuristické", "Řešení brutální silou"}},
+    };
+    QCOMPARE(Form1->MainMenu1.Count(), int(expected.size()));
+    for (int m = 0; m < Form1->MainMenu1.Count(); ++m) {
+        const TMenuItem& menu = Form1->MainMenu1.Items(m);
+        QCOMPARE(menu.Caption(), expected[m].first);
+        QCOMPARE(menu.Count(), int(expected[m].second.size()));
+        for (int i = 0; i < menu.Count(); ++i)
+            QCOMPARE(menu.Items(i).Caption(), expected[m].second[i]);
+    }
+}
+
+void TestStartup::oknaCommandsShowHiddenWindows_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("window");
+    QTest::newRow("city table") << 0 << 2;
+    QTest::newRow("distance table") << 1 << 4;
+    QTest::newRow("map") << 2 << 3;
+    QTest::newRow("link table") << 3 << 6;
+}
+
+void TestStartup::oknaCommandsShowHiddenWindows()
+{
+    QFETCH(int, item);
+    QFETCH(int, window);
+    TForm* forms[] = {nullptr, Form1, Form2, Form3, Form4, Form5, Form6};
+    forms[window]->Close();
+    QVERIFY(!forms[window]->Visible());
+    Form1->Okna1.Items(item).Click();
+    QVERIFY(forms[window]->Visible());
+    Form1->Okna1.Items(item).Click(); // already visible: stays so
+    QVERIFY(forms[window]->Visible());
+    QVERIFY(!Form5->Visible());
+}
+
+void TestStartup::closingASecondaryWindowOnlyHidesIt()
+{
+    Form2->SG.SetCell(0, 1, "A");
+    Form2->Close();
+    QVERIFY(!Form2->Visible());
+    QVERIFY(!app->app().Terminated());
+    Form1->Souadnicemst1.Click();
+    QVERIFY(Form2->Visible());
+    QCOMPARE(Form2->SG.Cell(0, 1), std::string("A"));
+}
+
+void TestStartup::konecIsTheQuitRequest()
+{
+    Form3->Show();
+    QVERIFY(!app->app().Terminated());
+    Form1->KOnec1.Click();
+    QVERIFY(app->app().Terminated());
+}
+
+void TestStartup::tableWindowsKeepTheirGridFilled()
+{
+    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form4), static_cast<TForm*>(Form6)})
+        form->Show();
+    const std::pair<TForm*, TStringAlignGrid*> tables[] = {
+        {Form2, &Form2->SG}, {Form4, &Form4->SG}, {Form6, &Form6->SG}};
+    for (const auto& [form, grid] : tables) {
+        form->SetWidth(400);
+        form->SetHeight(250);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->Width(), form->ClientWidth());
+        QCOMPARE(grid->Height(), form->ClientHeight());
+    }
+}
+
+void TestStartup::countControlReadsAndClamps_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position");
+    QTest::newRow("valid") << "42" << 42;
+    QTest::newRow("upper bound") << "100" << 100;
+    QTest::newRow("lower bound") << "0" << 0;
+    QTest::newRow("too large keeps last") << "150" << 6;
+    QTest::newRow("negative keeps last") << "-5" << 6;
+    QTest::newRow("letters keep last") << "abc" << 6;
+    QTest::newRow("empty keeps last") << "" << 6;
+    QTest::newRow("hex keeps last") << "0x10" << 6;
+}
+
+void TestStartup::countControlReadsAndClamps()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    Form1->_PocMestText.SetText(typed.toStdString());
+    QCOMPARE(Form1->_PocMest.Position(), position);
+    Form1->_PocMest.SetPosition(250);
+    QCOMPARE(Form1->_PocMest.Position(), 100);
+    Form1->_PocMest.Step(1);
+    QCOMPARE(Form1->_PocMest.Position(), 100);
+    Form1->_PocMest.SetPosition(-3);
+    QCOMPARE(Form1->_PocMestText.Text(), std::string("0"));
+    Form1->_PocMest.Step(-1);
+    QCOMPARE(Form1->_PocMest.Position(), 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

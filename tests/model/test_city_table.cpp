@@ -1,0 +1,175 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "platform/random.h"
+#include "support/app_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+void placeCities(const std::vector<std::array<int, 2>>& points)
+{
+    Form1->_PocMest.SetPosition(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        Form2->SG.SetCell(0, row, Form1->CityName(row - 1));
+        Form2->SG.SetCellInt(1, row, points[i][0]);
+        Form2->SG.SetCellInt(2, row, points[i][1]);
+    }
+}
+
+} // namespace
+
+class TestCityTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { app = std::make_unique<AppFixture>(); }
+    void cleanup() { app.reset(); }
+
+    void cityName_data();
+    void cityName();
+    void distance_data();
+    void distance();
+    void generatorFollowsItsFormula();
+    void randomCitiesStayOnTheMap();
+    void legsAndLength_data();
+    void legsAndLength();
+    void extraRowsAreIgnored();
+    void hundredNamesAreDistinct();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestCityTable::cityName_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << "A";
+    QTest::newRow("25") << 25 << "Z";
+    QTest::newRow("26") << 26 << "AA";
+    QTest::newRow("27") << 27 << "BB";
+    QTest::newRow("51") << 51 << "ZZ";
+    QTest::newRow("52") << 52 << "AAA";
+    QTest::newRow("99") << 99 << "VVVV";
+}
+
+void TestCityTable::cityName()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(Form1->CityName(index)), name);
+}
+
+void TestCityTable::distance_data()
+{
+    QTest::addColumn<QList<int>>("points");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("3-4-5") << QList<int>{0, 0, 3, 4} << 5;
+    QTest::newRow("reversed") << QList<int>{3, 4, 0, 0} << 5;
+    QTest::newRow("squared sum 2") << QList<int>{0, 0, 1, 1} << 1;
+    QTest::newRow("squared sum 5 rounds down") << QList<int>{0, 0, 1, 2} << 2;
+    QTest::newRow("squared sum 8 rounds up") << QList<int>{0, 0, 2, 2} << 3;
+    QTest::newRow("squared sum 13") << QList<int>{1, 2, 3, 5} << 4;
+    QTest::newRow("diagonal 141") << QList<int>{10, 10, 110, 110} << 141;
+    QTest::newRow("same point") << QList<int>{5, 5, 5, 5} << 0;
+    QTest::newRow("negative coordinates") << QList<int>{-3, 0, 0, -4} << 5;
+}
+
+void TestCityTable::distance()
+{
+    QFETCH(QList<int>, points);
+    QFETCH(int, distance);
+    QCOMPARE(Form1->Distance(points[0], points[1], points[2], points[3]), distance);
+}
+
+void TestCityTable::generatorFollowsItsFormula()
+{
+    std::uint32_t state = 0x12345678u;
+    SetRandSeed(state);
+    for (const int n : {621, 468, 1, 100, 2147483647}) {
+        state = state * 134775813u + 1u;
+        const int expected = static_cast<int>((static_cast<std::uint64_t>(n) * state) >> 32);
+        QCOMPARE(Random(n), expected);
+        QVERIFY(expected >= 0 && expected < n);
+    }
+    QCOMPARE(RandSeed(), state);
+}
+
+void TestCityTable::randomCitiesStayOnTheMap()
+{
+    SetRandSeed(2026);
+    Form1->_PocMest.SetPosition(100);
+    Form1->PlaceRandomCities();
+    SetRandSeed(2026);
+    for (int r = 1; r <= 100; ++r) {
+        const int x = Form2->SG.CellInt(1, r);
+        const int y = Form2->SG.CellInt(2, r);
+        QCOMPARE(x, Random(641 - 20) + 10); // x first, then y, row by row
+        QCOMPARE(y, Random(498 - 30) + 10);
+        QVERIFY(x >= 10 && x <= 630);
+        QVERIFY(y >= 10 && y <= 477);
+        QCOMPARE(Form2->SG.Cell(3, r), std::string()); // legs are not touched
+    }
+    QCOMPARE(Form2->SG.RowCount(), 2); // nor the row count
+}
+
+void TestCityTable::legsAndLength_data()
+{
+    QTest::addColumn<QList<int>>("coords"); // x, y pairs
+    QTest::addColumn<QList<int>>("legs");
+    QTest::addColumn<int>("length");
+    QTest::newRow("none") << QList<int>{} << QList<int>{} << 0;
+    QTest::newRow("one") << QList<int>{40, 40} << QList<int>{0} << 0;
+    QTest::newRow("two") << QList<int>{0, 0, 30, 40} << QList<int>{50, 50} << 100;
+    QTest::newRow("square") << QList<int>{10, 10, 110, 10, 10, 110, 110, 110}
+                            << QList<int>{100, 141, 100, 141} << 482;
+}
+
+void TestCityTable::legsAndLength()
+{
+    QFETCH(QList<int>, coords);
+    QFETCH(QList<int>, legs);
+    QFETCH(int, length);
+    std::vector<std::array<int, 2>> points;
+    for (int i = 0; i + 1 < coords.size(); i += 2)
+        points.push_back({coords[i], coords[i + 1]});
+    placeCities(points);
+    Form2->SG.SetCell(3, static_cast<int>(points.size()) + 1, "999"); // beyond N: never counted
+    Form1->ComputeLegs();
+    for (int r = 1; r <= legs.size(); ++r)
+        QCOMPARE(Form2->SG.CellInt(3, r), legs[r - 1]);
+    QCOMPARE(Form1->TourLength(), length);
+    QCOMPARE(Form2->SG.Cell(3, static_cast<int>(points.size()) + 1), std::string("999"));
+}
+
+void TestCityTable::extraRowsAreIgnored()
+{
+    placeCities({{0, 0}, {0, 10}, {0, 20}, {0, 30}});
+    Form2->SG.SetRowCount(5);
+    Form1->ComputeLegs();
+    QCOMPARE(Form1->TourLength(), 60);
+    Form1->_PocMest.SetPosition(2); // fewer cities than rows: the rest is left alone
+    Form1->ComputeLegs();
+    QCOMPARE(Form2->SG.CellInt(3, 1), 10);
+    QCOMPARE(Form2->SG.CellInt(3, 2), 10);
+    QCOMPARE(Form2->SG.CellInt(3, 4), 30);
+    QCOMPARE(Form1->TourLength(), 20);
+    Form2->SG.SetCell(3, 2, ""); // an empty leg counts 0
+    QCOMPARE(Form1->TourLength(), 10);
+}
+
+void TestCityTable::hundredNamesAreDistinct()
+{
+    std::set<std::string> names;
+    for (int i = 0; i < 100; ++i)
+        names.insert(Form1->CityName(i));
+    QCOMPARE(names.size(), std::size_t(100));
+}
+
+QTEST_MAIN(TestCityTable)
+#include "test_city_table.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/form1.h"
+#include "app/window_set.h"
+#include "platform/application.h"
+#include "platform/message.h"
+
+#include <string>
+#include <vector>
+
+// A fresh program for one test: the application object and every window, created as at
+// start-up. Message boxes are answered at once and their texts kept.
+class AppFixture
+{
+public:
+    AppFixture()
+    {
+        SetMessageHook([this](const std::string& text) { messages.push_back(text); });
+        app_.ShowMainForm();
+    }
+    TApplication& app() { return app_; }
+    ~AppFixture() { SetMessageHook(nullptr); }
+
+    std::vector<std::string> messages;
+
+private:
+    int argc_ = 1;
+    char arg0_[8] = "trasimo";
+    char* argv_[2] = {arg0_, nullptr};
+    TApplication app_{argc_, argv_};
+    WindowSet windows_;
+};
