@@ -1,4 +1,27 @@
 #include "app/form1.h"
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form6.h"
+#include "search/form5.h"
 
-void TForm1::Button1Click() {}
-void TForm1::Button3Click() {}
+void TForm1::Button1Click()
+{
+    Button3.SetEnabled(false);
+    PlaceRandomCities();
+    Form2->SG.SetRowCount(_PocMest.Position() + 1);
+    Form2->Show();
+    BuildDistanceTable();
+    ComputeLegs();
+    CopyTable(Form5->SG, Form2->SG);
+    Msta1Click();
+    DrawTour();
+    Form6->PrepareLinkTable();
+}
+
+void TForm1::Button3Click()
+{
+    ClearMap();
+    _PocMest.SetPosition(0);
+    Button1.SetEnabled(false);
+    Form3->Show();
+}

@@ -1,10 +1,92 @@
 #include "app/form1.h"
+#include "map/form3.h"
+#include "model/form2.h"
 
-void TForm1::ClearMap() {}
-void TForm1::DrawCity(int) {}
-void TForm1::DrawLinksFrom(int) {}
-void TForm1::DrawAllLinks() {}
-void TForm1::DrawTour() {}
-void TForm1::Msta1Click() {}
-void TForm1::Spoje2Click() {}
-void TForm1::Spoje1Click() {}
+namespace {
+
+TCanvas& canvas()
+{
+    return Form3->I1.Canvas();
+}
+
+int cityX(int row)
+{
+    return Form2->SG.CellInt(1, row);
+}
+
+int cityY(int row)
+{
+    return Form2->SG.CellInt(2, row);
+}
+
+} // namespace
+
+void TForm1::ClearMap()
+{
+    canvas().Brush.Color = clWhite;
+    canvas().FillRect(0, 0, Form3->ClientWidth(), Form3->ClientHeight());
+}
+
+void TForm1::DrawCity(int r)
+{
+    TCanvas& c = canvas();
+    c.Pen.Mode = pmCopy;
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    const int x = cityX(r);
+    const int y = cityY(r);
+    c.Ellipse(x - 5, y - 5, x + 5, y + 5);
+    c.TextOut(x, y + 2, Form2->SG.Cell(0, r));
+}
+
+void TForm1::DrawLinksFrom(int a)
+{
+    const int n = _PocMest.Position();
+    for (int j = a + 1; j <= n; ++j) {
+        canvas().MoveTo(cityX(a), cityY(a));
+        canvas().LineTo(cityX(j), cityY(j));
+    }
+}
+
+void TForm1::DrawAllLinks()
+{
+    canvas().Pen.Style = psDot;
+    const int n = _PocMest.Position();
+    if (n < 2)
+        return;
+    for (int a = 1; a <= n - 1; ++a)
+        DrawLinksFrom(a);
+}
+
+void TForm1::DrawTour()
+{
+    TCanvas& c = canvas();
+    c.Pen.Style = psDot;
+    c.MoveTo(cityX(1), cityY(1));
+    const int n = _PocMest.Position();
+    for (int r = 2; r <= n; ++r)
+        c.LineTo(cityX(r), cityY(r));
+    c.LineTo(cityX(1), cityY(1));
+}
+
+void TForm1::Msta1Click()
+{
+    ClearMap();
+    const int n = _PocMest.Position();
+    for (int r = 1; r <= n; ++r)
+        DrawCity(r);
+    Form3->Show();
+}
+
+void TForm1::Spoje2Click()
+{
+    Msta1Click();
+    DrawTour();
+}
+
+void TForm1::Spoje1Click()
+{
+    Msta1Click();
+    DrawAllLinks();
+}

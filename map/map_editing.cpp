@@ -1,11 +1,121 @@
+#include "app/form1.h"
 #include "map/form3.h"
+#include "model/form2.h"
+#include "model/form6.h"
+#include "platform/message.h"
+#include "search/form5.h"
 
-int TForm3::CityAt(int, int) { return -1; }
-void TForm3::I1MouseDown(TMouseButton, TShiftState, int, int) {}
-void TForm3::I1MouseMove(TShiftState, int, int) {}
-void TForm3::I1MouseUp(TMouseButton, TShiftState, int, int) {}
-void TForm3::I1DblClick() {}
-void TForm3::Hamiltonovskcesta1Click() {}
-void TForm3::Spotidlkuspoje1Click() {}
-void TForm3::Nulujispoje1Click() {}
-int TForm3::ManualLinksSum() const { return 0; }
+#include <cstdlib>
+#include <string>
+
+int TForm3::CityAt(int x, int y)
+{
+    const CellTable& sg = Form2->SG;
+    for (int r = 1; r <= sg.RowCount() - 1; ++r) {
+        if (std::abs(sg.CellInt(1, r) - x) <= 5 && std::abs(sg.CellInt(2, r) - y) <= 5)
+            return r;
+    }
+    return -1;
+}
+
+void TForm3::I1MouseDown(TMouseButton, TShiftState, int x, int y)
+{
+    StartX = x;
+    StartY = y;
+    DragCity = CityAt(x, y);
+    if (DragCity <= 0)
+        return;
+    SavedPenMode = I1.Canvas().Pen.Mode;
+    Dragging = true;
+    StartX = Form2->SG.CellInt(1, DragCity);
+    StartY = Form2->SG.CellInt(2, DragCity);
+    EndX = StartX;
+    EndY = StartY;
+}
+
+namespace {
+
+// Inverts the band again, which takes it off the picture.
+void eraseBand(TForm3& map)
+{
+    TCanvas& c = map.I1.Canvas();
+    c.MoveTo(map.StartX, map.StartY);
+    c.Pen.Mode = pmNot;
+    c.Pen.Color = clWhite;
+    c.LineTo(map.EndX, map.EndY);
+}
+
+void drawBand(TForm3& map)
+{
+    TCanvas& c = map.I1.Canvas();
+    c.MoveTo(map.StartX, map.StartY);
+    c.Pen.Color = clBlack;
+    c.LineTo(map.EndX, map.EndY);
+}
+
+} // namespace
+
+void TForm3::I1MouseMove(TShiftState, int x, int y)
+{
+    if (!Dragging)
+        return;
+    eraseBand(*this);
+    EndX = x;
+    EndY = y;
+    drawBand(*this);
+}
+
+void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
+{
+    if (!Dragging)
+        return;
+    Dragging = false;
+    const int a = CityAt(x, y);
+    const int b = DragCity;
+    eraseBand(*this);
+    if (b <= 0 || a <= 0 || a == b)
+        return;
+    const CellTable& cities = Form2->SG;
+    EndX = cities.CellInt(1, a);
+    EndY = cities.CellInt(2, a);
+    drawBand(*this); // the link is drawn inverted, like the band
+    I1.Canvas().Pen.Mode = SavedPenMode;
+    const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b), cities.CellInt(1, a),
+                                       cities.CellInt(2, a));
+    Form6->SG.SetCellInt(b, a, length);
+    Form6->SG.SetCellInt(a, b, length);
+}
+
+void TForm3::I1DblClick()
+{
+    TUpDown& count = Form1->_PocMest;
+    count.SetPosition(count.Position() + 1);
+    const int n = count.Position();
+    CellTable& sg = Form2->SG;
+    sg.SetCell(0, n, Form1->CityName(n - 1));
+    sg.SetCell(1, n, std::to_string(StartX));
+    sg.SetCell(2, n, std::to_string(StartY));
+    sg.SetCell(3, n, "");
+    Form1->DrawCity(n);
+    if (n <= 1)
+        return;
+    sg.SetRowCount(n + 1);
+    Form1->CopyTable(Form5->SG, Form2->SG);
+    Form6->PrepareLinkTable();
+}
+
+void TForm3::Hamiltonovskcesta1Click()
+{
+    ShowMessage(Form6->EveryCityHasTwoLinks() ? "Každý uzel má právě 2 spojení"
+                                              : "Každý uzel nemá právě 2 spojení");
+}
+
+void TForm3::Spotidlkuspoje1Click()
+{
+    Form1->_MinRuc.SetCaption(std::to_string(ManualLinksSum()));
+}
+
+void TForm3::Nulujispoje1Click()
+{
+    Form6->ClearLinks();
+}

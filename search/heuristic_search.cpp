@@ -1,6 +1,88 @@
 #include "app/form1.h"
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form4.h"
+#include "platform/message.h"
+#include "search/form5.h"
 
-void TForm1::eenheuristick1Click() {}
-void TForm1::HeuristicSearch() {}
-void TForm1::OrderByDistanceFromStart(TLabel&) {}
-int TForm1::NearestToStart(int i) { return i; }
+#include <string>
+
+int TForm1::NearestToStart(int i)
+{
+    const CellTable& distances = Form4->SG;
+    int best = distances.CellInt(1, i);
+    int result = i;
+    for (int d = i + 1; d <= distances.RowCount() - 1; ++d) {
+        const int distance = distances.CellInt(1, d);
+        if (distance < best) {
+            best = distance;
+            result = d;
+        }
+    }
+    return result;
+}
+
+void TForm1::OrderByDistanceFromStart(TLabel& label)
+{
+    const int n = _PocMest.Position();
+    if (n < 3)
+        return;
+    for (int i = 2; i <= n - 1; ++i) {
+        const int j = NearestToStart(i);
+        if (j != i) {
+            SwapCities(i, j);
+            RecordIfShorter(label);
+        }
+    }
+}
+
+namespace {
+
+void restoreBase()
+{
+    Form1->CopyTable(Form2->SG, Form5->SG);
+    Form2->SG.Refresh();
+}
+
+void showTour()
+{
+    Form2->SG.Refresh();
+    Form1->Spoje2Click();
+    Form3->I1.Refresh();
+}
+
+} // namespace
+
+void TForm1::HeuristicSearch()
+{
+    restoreBase();
+    OrderByDistanceFromStart(_min);
+    showTour();
+    BestLength = TourLength();
+    CopyTable(Form5->SGMin, Form2->SG);
+    _min.SetCaption(std::to_string(BestLength));
+    for (int a = 2; a <= _PocMest.Position(); ++a) {
+        restoreBase();
+        SwapCities(1, a);
+        showTour();
+        OrderByDistanceFromStart(_min);
+        Form2->SG.Refresh();
+        RecordIfShorter(_min);
+    }
+    CopyTable(Form2->SG, Form5->SGMin);
+    Spoje2Click();
+    ShowMessage("Konec ");
+}
+
+// The first pass selects positions from the distance table and, when it exchanges nothing,
+// takes its length from the legs: both must belong to the base arrangement itself, not to
+// whatever an earlier search left in the city table, and a base placed by double-clicks has
+// no legs yet. So the base is brought in, measured, and saved back with its legs.
+void TForm1::eenheuristick1Click()
+{
+    CopyTable(Form2->SG, Form5->SG);
+    ComputeLegs();
+    BuildDistanceTable();
+    CopyTable(Form5->SG, Form2->SG);
+    HeuristicSearch();
+}
