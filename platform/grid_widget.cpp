@@ -79,7 +79,7 @@ void PutOnClipboard(const std::string& text)
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-GridWidget::GridWidget(const CellTable& table, const GridLook& look, GridSelection& selection,
+GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& selection,
                        QWidget* parent)
     : QAbstractScrollArea(parent), table_(table), look_(look), selection_(selection)
 {
@@ -218,8 +218,7 @@ void GridWidget::scrollToCell(int col, int row)
 bool GridWidget::event(QEvent* event)
 {
     // The grid's copy keys win over any shortcut of the window that holds it.
-    if (event->type() == QEvent::ShortcutOverride &&
-        isCopyKey(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && isCopyKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -351,8 +350,8 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const int col = colAt(pos.x());
     const int row = rowAt(pos.y());
-    dragging_ = event->button() == Qt::LeftButton && col >= table_.FixedCols() &&
-                row >= table_.FixedRows();
+    dragging_ =
+        event->button() == Qt::LeftButton && col >= table_.FixedCols() && row >= table_.FixedRows();
     if (col >= table_.FixedCols() && row >= table_.FixedRows())
         moveCurrent(col, row, event->modifiers().testFlag(Qt::ShiftModifier));
 }

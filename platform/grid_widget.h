@@ -58,9 +58,8 @@ void PutOnClipboard(const std::string& text);
 class GridWidget : public QAbstractScrollArea
 {
     Q_OBJECT
-public:
-    GridWidget(const CellTable& table, const GridLook& look, GridSelection& selection,
-               QWidget* parent);
+  public:
+    GridWidget(CellTable& table, const GridLook& look, GridSelection& selection, QWidget* parent);
 
     // Called by the table when a clean table becomes changed: schedule one repaint.
     void tableChanged();
@@ -74,7 +73,7 @@ public:
     int topRow() const;
     void scrollToCell(int col, int row);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -84,7 +83,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     struct Span
     {
         int index;
@@ -117,7 +116,7 @@ private:
     bool navigate(const QKeyEvent* event);
     static bool isCopyKey(const QKeyEvent* event);
 
-    const CellTable& table_;
+    CellTable& table_; // written only to mark it shown
     const GridLook& look_;
     GridSelection& selection_;
     Counts barCounts_;

@@ -1,0 +1,399 @@
+#include "platform/form.h"
+#include "platform/form_window.h"
+#include "platform/grid.h"
+#include "platform/grid_widget.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class PaintCounter : public QObject
+{
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+GridWidget* widgetOf(TForm& form)
+{
+    return form.window().client()->findChild<GridWidget*>();
+}
+
+// Every cell names itself, so a copied range shows exactly which cells it took.
+void fillNamed(TStringAlignGrid& grid, int cols, int rows)
+{
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col)
+            grid.SetCell(col, row, "c" + std::to_string(col) + "r" + std::to_string(row));
+    }
+}
+
+// The middle of a cell of a grid that has not scrolled, in viewport coordinates.
+QPoint cellCentre(const TStringAlignGrid& grid, int col, int row)
+{
+    int x = 0;
+    for (int c = 0; c < col; ++c)
+        x += grid.ColWidth(c) + 1;
+    return {x + grid.ColWidth(col) / 2, row * (grid.RowHeight(row) + 1) + grid.RowHeight(row) / 2};
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void manyWritesCoalesceIntoOnePaint();
+    void refreshPaintsAtOnce();
+    void countsChangedAfterAWriteStillReachTheScrollBars();
+    void selectionTextKeepsWithinCounts_data();
+    void selectionTextKeepsWithinCounts();
+    void copyKeysPutSelectionOnClipboard_data();
+    void copyKeysPutSelectionOnClipboard();
+    void arrowKeysMoveAndExtendWithinScrollingCells();
+    void keyboardScrollsCurrentCellIntoView();
+    void mouseSelectsRanges();
+    void fixedRowAndColumnStayWhileTheRestScrolls();
+    void textIsAlignedPerCell_data();
+    void textIsAlignedPerCell();
+    void boundsOnANeverShownWindow();
+    void gridOutlivesItsWindow();
+
+  private:
+    void showGrid(int cols, int rows);
+
+    std::unique_ptr<TForm> form;
+    std::unique_ptr<TStringAlignGrid> grid;
+    GridWidget* widget = nullptr;
+};
+
+void TestGrid::init()
+{
+    form = std::make_unique<TForm>("Grid");
+}
+
+void TestGrid::cleanup()
+{
+    grid.reset();
+    form.reset();
+    widget = nullptr;
+}
+
+void TestGrid::showGrid(int cols, int rows)
+{
+    grid = std::make_unique<TStringAlignGrid>(*form, cols, rows, 1, 1);
+    grid->SetDefaultColWidth(50);
+    grid->SetDefaultRowHeight(18);
+    grid->SetBounds(0, 0, 400, 300);
+    form->SetWidth(420);
+    form->SetHeight(340);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form->window()));
+    widget = widgetOf(*form);
+    QVERIFY(widget);
+    settle();
+}
+
+void TestGrid::manyWritesCoalesceIntoOnePaint()
+{
+    showGrid(101, 101);
+    PaintCounter paints;
+    widget->viewport()->installEventFilter(&paints);
+
+    for (int round = 1; round <= 2; ++round) {
+        for (int row = 0; row < 101; ++row) {
+            for (int col = 0; col < 101; ++col) {
+                grid->SetCellInt(col, row, row * col + round);
+                grid->SetAlignCell(col, row, round == 1 ? alCenter : alRight);
+            }
+        }
+        QCOMPARE(paints.count, round - 1);
+        settle();
+        // A second batch paints again only if the first paint marked the table as shown.
+        QCOMPARE(paints.count, round);
+    }
+}
+
+void TestGrid::refreshPaintsAtOnce()
+{
+    showGrid(5, 5);
+    PaintCounter paints;
+    widget->viewport()->installEventFilter(&paints);
+    grid->SetCell(1, 1, "x");
+    grid->Refresh();
+    QCOMPARE(paints.count, 1);
+    settle();
+    QCOMPARE(paints.count, 1);
+}
+
+void TestGrid::countsChangedAfterAWriteStillReachTheScrollBars()
+{
+    showGrid(3, 3);
+    QCOMPARE(widget->verticalScrollBar()->maximum(), 0);
+    // The write calls the change handler; the count change after it does not.
+    grid->SetCell(1, 1, "x");
+    grid->SetRowCount(100);
+    grid->SetColCount(40);
+    settle();
+    QVERIFY(widget->verticalScrollBar()->maximum() > 0);
+    QVERIFY(widget->horizontalScrollBar()->maximum() > 0);
+
+    grid->SetCell(1, 1, "y");
+    grid->SetRowCount(2);
+    grid->SetColCount(2);
+    settle();
+    QCOMPARE(widget->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(widget->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestGrid::selectionTextKeepsWithinCounts_data()
+{
+    QTest::addColumn<QRect>("selection"); // left, top, right, bottom as x, y, x2, y2
+    QTest::addColumn<QString>("expected");
+    const auto sel = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
+    QTest::newRow("one cell") << sel(1, 1, 1, 1) << "c1r1";
+    QTest::newRow("range") << sel(1, 1, 2, 2) << "c1r1\tc2r1\nc1r2\tc2r2";
+    QTest::newRow("with fixed cells") << sel(0, 0, 1, 0) << "c0r0\tc1r0";
+    QTest::newRow("past the counts") << sel(2, 1, 4, 4) << "c2r1\nc2r2";
+    QTest::newRow("corners swapped") << sel(2, 2, 1, 1) << "c1r1\tc2r1\nc1r2\tc2r2";
+    QTest::newRow("wholly outside") << sel(3, 3, 4, 4) << "";
+    QTest::newRow("before the origin") << sel(-2, -1, 0, 0) << "c0r0";
+}
+
+void TestGrid::selectionTextKeepsWithinCounts()
+{
+    QFETCH(QRect, selection);
+    QFETCH(QString, expected);
+    grid = std::make_unique<TStringAlignGrid>(*form, 3, 3, 1, 1);
+    fillNamed(*grid, 5, 5);
+    grid->Select(selection.left(), selection.top(), selection.right(), selection.bottom());
+    QCOMPARE(QString::fromStdString(grid->SelectionText()), expected);
+}
+
+void TestGrid::copyKeysPutSelectionOnClipboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+keypad Insert")
+        << int(Qt::Key_Insert) << (Qt::ControlModifier | Qt::KeypadModifier);
+}
+
+void TestGrid::copyKeysPutSelectionOnClipboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    showGrid(4, 4);
+    fillNamed(*grid, 4, 4);
+    grid->SetCell(2, 2, "Měst");
+    grid->Select(1, 2, 2, 3);
+    QGuiApplication::clipboard()->setText("before");
+
+    QTest::keyClick(widget, Qt::Key(key), modifiers);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("c1r2\tMěst\nc1r3\tc2r3"));
+
+    // A plain letter is no copy key.
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(widget, Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+}
+
+void TestGrid::arrowKeysMoveAndExtendWithinScrollingCells()
+{
+    showGrid(5, 5);
+    fillNamed(*grid, 5, 5);
+    QCOMPARE(grid->SelectionText(), std::string("c1r1"));
+
+    QTest::keyClick(widget, Qt::Key_Left); // the fixed column cannot be entered
+    QTest::keyClick(widget, Qt::Key_Up);
+    QCOMPARE(grid->SelectionText(), std::string("c1r1"));
+
+    QTest::keyClick(widget, Qt::Key_Right);
+    QTest::keyClick(widget, Qt::Key_Down);
+    QCOMPARE(grid->SelectionText(), std::string("c2r2"));
+
+    QTest::keyClick(widget, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(widget, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(grid->SelectionText(), std::string("c2r2\tc3r2\nc2r3\tc3r3"));
+
+    QTest::keyClick(widget, Qt::Key_End); // a plain move collapses the range
+    QCOMPARE(grid->SelectionText(), std::string("c4r3"));
+}
+
+void TestGrid::keyboardScrollsCurrentCellIntoView()
+{
+    showGrid(30, 60);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(widget, Qt::Key_Down);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(widget, Qt::Key_Right);
+    // The current cell (21, 41) is the last whole one in view.
+    const int bottomRow = widget->rowAt(widget->viewport()->height() - 1);
+    const int rightCol = widget->colAt(widget->viewport()->width() - 1);
+    QVERIFY(widget->topRow() > 1 && widget->topRow() <= 41);
+    QVERIFY(bottomRow >= 41);
+    QVERIFY(widget->leftCol() > 1 && widget->leftCol() <= 21);
+    QVERIFY(rightCol >= 21);
+    QCOMPARE(widget->rowAt(18 / 2), 0);
+    QCOMPARE(widget->colAt(50 / 2), 0);
+}
+
+void TestGrid::mouseSelectsRanges()
+{
+    showGrid(6, 6);
+    fillNamed(*grid, 6, 6);
+    QWidget* viewport = widget->viewport();
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, cellCentre(*grid, 2, 3));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCentre(*grid, 2, 3));
+    QCOMPARE(grid->SelectionText(), std::string("c2r3"));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, cellCentre(*grid, 1, 4));
+    QCOMPARE(grid->SelectionText(), std::string("c1r3\tc2r3\nc1r4\tc2r4"));
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, cellCentre(*grid, 4, 1));
+    QMouseEvent move(QEvent::MouseMove, cellCentre(*grid, 5, 2),
+                     viewport->mapToGlobal(cellCentre(*grid, 5, 2)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCentre(*grid, 5, 2));
+    QCOMPARE(grid->SelectionText(), std::string("c4r1\tc5r1\nc4r2\tc5r2"));
+
+    // A press on a header cell leaves the selection alone.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(*grid, 0, 3));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(*grid, 3, 0));
+    QCOMPARE(grid->SelectionText(), std::string("c4r1\tc5r1\nc4r2\tc5r2"));
+}
+
+void TestGrid::fixedRowAndColumnStayWhileTheRestScrolls()
+{
+    showGrid(40, 100);
+    fillNamed(*grid, 40, 100);
+    grid->Select(-1, -1, -1, -1);
+    grid->Refresh();
+    QWidget* viewport = widget->viewport();
+    const QRect headerRow(51, 0, viewport->width() - 51, 18);
+    const QRect headerCol(0, 19, 50, viewport->height() - 19);
+    const QRect body(51, 19, viewport->width() - 51, viewport->height() - 19);
+    const QImage before = viewport->grab().toImage();
+
+    widget->verticalScrollBar()->setValue(50);
+    grid->Refresh();
+    const QImage vertical = viewport->grab().toImage();
+    QCOMPARE(vertical.copy(headerRow), before.copy(headerRow));
+    QVERIFY(vertical.copy(headerCol) != before.copy(headerCol));
+    QCOMPARE(widget->rowAt(5), 0);
+    QCOMPARE(widget->rowAt(19 + 5), 51);
+
+    widget->horizontalScrollBar()->setValue(10);
+    grid->Refresh();
+    const QImage both = viewport->grab().toImage();
+    QCOMPARE(both.copy(headerCol), vertical.copy(headerCol));
+    QVERIFY(both.copy(body) != vertical.copy(body));
+    QCOMPARE(widget->colAt(5), 0);
+    QCOMPARE(widget->colAt(51 + 5), 11);
+
+    // Header cells keep the button face, whatever scrolled under them.
+    const QColor buttonFace = widget->palette().color(QPalette::Button);
+    QCOMPARE(both.pixelColor(48, 17), buttonFace);
+    QCOMPARE(both.pixelColor(viewport->width() - 60, 1), buttonFace);
+}
+
+void TestGrid::textIsAlignedPerCell_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::newRow("left") << int(alLeft);
+    QTest::newRow("right") << int(alRight);
+    QTest::newRow("centre") << int(alCenter);
+}
+
+void TestGrid::textIsAlignedPerCell()
+{
+    QFETCH(int, align);
+    showGrid(3, 3);
+    grid->SetColWidth(1, 120);
+    grid->Select(2, 2, 2, 2);
+    grid->SetCell(1, 1, "W");
+    grid->SetAlignCell(1, 1, TMyAlign(align));
+    grid->Refresh();
+
+    const QImage image = widget->viewport()->grab().toImage();
+    const QColor base = widget->palette().color(QPalette::Base);
+    const int cellLeft = 51;
+    const int cellRight = cellLeft + 120; // one past the cell
+    int first = -1;
+    int last = -1;
+    for (int x = cellLeft; x < cellRight; ++x) {
+        for (int y = 19; y < 19 + 18; ++y) {
+            if (image.pixelColor(x, y) != base) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    }
+    QVERIFY(first >= 0);
+    const int inset = 2;
+    const int slack = 3; // the glyph's own side bearing
+    if (align == alLeft)
+        QVERIFY(first - cellLeft >= inset && first - cellLeft <= inset + slack);
+    if (align == alRight)
+        QVERIFY(cellRight - 1 - last >= inset && cellRight - 1 - last <= inset + slack);
+    if (align == alCenter)
+        QVERIFY(std::abs((first + last) / 2 - (cellLeft + cellRight) / 2) <= 2);
+}
+
+void TestGrid::boundsOnANeverShownWindow()
+{
+    grid = std::make_unique<TStringAlignGrid>(*form, 5, 5, 1, 1);
+    grid->SetBounds(5, 6, 200, 100);
+    grid->SetWidth(300);
+    grid->SetHeight(150);
+    QCOMPARE(grid->Width(), 300);
+    QCOMPARE(grid->Height(), 150);
+    QCOMPARE(widgetOf(*form)->geometry(), QRect(5, 6, 300, 150));
+    grid->SetCell(9, 9, "far");
+    grid->SetRowCount(10);
+    grid->Refresh();
+    settle();
+    QCOMPARE(grid->Cell(9, 9), std::string("far"));
+    QVERIFY(!form->Visible());
+}
+
+void TestGrid::gridOutlivesItsWindow()
+{
+    grid = std::make_unique<TStringAlignGrid>(*form, 5, 5, 1, 1);
+    form.reset();
+    grid->SetCell(1, 1, "x");
+    grid->SetColWidth(1, 80);
+    grid->Refresh();
+    QCOMPARE(grid->Width(), 0);
+    QCOMPARE(grid->Cell(1, 1), std::string("x"));
+}
+
+QTEST_MAIN(TestGrid)
+#include "test_grid.moc"
