@@ -5,10 +5,22 @@
 #include <memory>
 #include <string_view>
 
-enum TPenMode : std::uint8_t { pmCopy, pmNot };
-enum TPenStyle : std::uint8_t { psSolid, psDot };
+enum TPenMode : std::uint8_t
+{
+    pmCopy,
+    pmNot
+};
+enum TPenStyle : std::uint8_t
+{
+    psSolid,
+    psDot
+};
 // 0x00RRGGBB
-enum TColor : std::uint32_t { clBlack = 0x000000, clWhite = 0xFFFFFF };
+enum TColor : std::uint32_t
+{
+    clBlack = 0x000000,
+    clWhite = 0xFFFFFF
+};
 
 // Lines are always one pixel wide: the program never asks for another width, so Width is
 // kept as state only.
@@ -33,7 +45,7 @@ struct TBrush
 // clipped. Text needs the toolkit's application object to exist.
 class TCanvas
 {
-public:
+  public:
     // A white picture.
     TCanvas(int width, int height);
     ~TCanvas();
@@ -66,7 +78,7 @@ public:
     // clipped to the picture; an operation that paints nothing tells nothing.
     void SetChangeHandler(std::function<void(int, int, int, int)> handler);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int width_;

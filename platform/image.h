@@ -10,24 +10,44 @@
 class TForm;
 class TPopupMenu;
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-// Modifier keys and buttons held, as bits.
-using TShiftState = unsigned;
+enum TMouseButton
+{
+    mbLeft,
+    mbRight,
+    mbMiddle
+};
 
-// An image control holding a retained picture, created white on first use of its canvas.
-// The window repaints the changed part of the picture at its next paint; Refresh repaints
-// at once.
+// Modifier keys and mouse buttons held at the event, as bits. At a press the pressed button
+// is among them, at a release the released one no longer is; ssDouble marks the press that
+// completes a double-click.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1u << 0;
+constexpr TShiftState ssAlt = 1u << 1;
+constexpr TShiftState ssCtrl = 1u << 2;
+constexpr TShiftState ssLeft = 1u << 3;
+constexpr TShiftState ssRight = 1u << 4;
+constexpr TShiftState ssMiddle = 1u << 5;
+constexpr TShiftState ssDouble = 1u << 6;
+
+// An image control holding a retained picture, created white on first use of its canvas;
+// until then the control shows the window's background. The window repaints the changed
+// part of the picture at its next paint; Refresh repaints at once. Picture pixels are
+// screen pixels: no scaling.
 //
 // Mouse events reach the handlers in this order, whatever the toolkit does underneath:
-// a double-click is press, release, OnDblClick then OnMouseDown for the second press,
-// release; a right click is press, release, and only then the popup menu. Coordinates are
-// picture pixels; while a button is held the image keeps the mouse, so a release outside
-// still arrives.
+// a double-click (left button) is press, release, OnDblClick then OnMouseDown for the
+// second press, release; a right click is press, release, and only then the popup menu,
+// opened at the pointer, returning once it is closed. Coordinates are picture pixels;
+// while a button is held the image keeps the mouse, so a release outside still arrives,
+// with coordinates outside the picture. Moves arrive with or without a button held. Other
+// buttons than the three named are not reported.
 class TImage
 {
-public:
+  public:
     TImage(TForm& owner, int left, int top, int width, int height);
     ~TImage();
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
 
     TCanvas& Canvas();
     bool HasPicture() const;
@@ -35,6 +55,7 @@ public:
     int Height() const;
     void Refresh();
 
+    // Shown while the pointer rests on the image; lines are separated by '\n'.
     void SetHint(std::string_view hint);
     std::string Hint() const;
     void SetPopupMenu(TPopupMenu* menu);
@@ -45,7 +66,8 @@ public:
     std::function<void()> OnDblClick;
 
     struct Impl;
+    Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };

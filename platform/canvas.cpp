@@ -1,0 +1,383 @@
+#include "platform/canvas.h"
+
+#include "platform/text_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t opaque = 0xFF000000;
+constexpr std::uint32_t rgbMask = 0x00FFFFFF;
+// The picture's default font is drawn in the window-text colour.
+constexpr std::uint32_t textColor = clBlack;
+
+std::uint32_t pixelOf(TColor color)
+{
+    return opaque | (static_cast<std::uint32_t>(color) & rgbMask);
+}
+
+// A bounding box of changed pixels, right and bottom exclusive.
+struct Box
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    void add(int x, int y)
+    {
+        if (empty()) {
+            *this = {x, y, x + 1, y + 1};
+            return;
+        }
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+    }
+};
+
+Box clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, int width,
+            int height)
+{
+    const auto clamp = [](std::int64_t value, int limit) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, 0, limit));
+    };
+    return {clamp(left, width), clamp(top, height), clamp(right, width), clamp(bottom, height)};
+}
+
+// Where along the major axis the steps 0 .. steps-1 of a line stay inside [0, limit).
+struct StepRange
+{
+    std::int64_t first;
+    std::int64_t end;
+};
+
+StepRange stepsInside(std::int64_t start, int direction, std::int64_t steps, int limit)
+{
+    if (direction > 0)
+        return {std::max<std::int64_t>(0, -start), std::min<std::int64_t>(steps, limit - start)};
+    return {std::max<std::int64_t>(0, start - limit + 1), std::min<std::int64_t>(steps, start + 1)};
+}
+
+// Visits the pixels of the line from (x0, y0) towards (x1, y1), end pixel excluded, each
+// once, with its step number counted from the start and its index in the picture. Step i
+// lies i pixels along the major axis and round(i * minor / major) along the other, halves
+// rounded up; only the steps inside the picture are walked, so far-away end points cost
+// nothing. Returns the box of the pixels visited: the line is monotonic in both axes, so
+// its first and last pixel span it.
+template <typename Plot>
+Box walkLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot)
+{
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = std::max(std::llabs(dx), std::llabs(dy));
+    const std::int64_t minor = std::min(std::llabs(dx), std::llabs(dy));
+    if (major == 0)
+        return {};
+    const int majorDir = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int minorDir = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
+    const int minorLimit = xMajor ? height : width;
+
+    const StepRange range = stepsInside(majorStart, majorDir, major, xMajor ? width : height);
+    if (range.first >= range.end)
+        return {};
+
+    // offset = floor((2 * i * minor + major) / (2 * major)), split so that no product
+    // overflows; the remainder then advances by 2 * minor per step.
+    const auto product =
+        static_cast<std::uint64_t>(range.first) * static_cast<std::uint64_t>(minor);
+    const auto umajor = static_cast<std::uint64_t>(major);
+    const std::uint64_t numerator = 2 * (product % umajor) + umajor;
+    const auto offset = static_cast<std::int64_t>(product / umajor + numerator / (2 * umajor));
+    auto remainder = static_cast<std::int64_t>(numerator % (2 * umajor));
+
+    // From here on only small numbers: the major coordinate stays inside the picture, and
+    // the index is only used while the minor one is inside too.
+    auto along = static_cast<std::ptrdiff_t>(majorStart + majorDir * range.first);
+    std::int64_t across = minorStart + minorDir * offset;
+    const std::ptrdiff_t majorStride = xMajor ? majorDir : std::ptrdiff_t{majorDir} * width;
+    const std::ptrdiff_t minorStride = xMajor ? std::ptrdiff_t{minorDir} * width : minorDir;
+    const std::int64_t twoMinor = 2 * minor;
+    const std::int64_t twoMajor = 2 * major;
+    std::ptrdiff_t index = 0;
+    std::ptrdiff_t firstPixel = -1;
+    std::ptrdiff_t lastPixel = -1;
+    for (std::int64_t i = range.first; i < range.end; ++i) {
+        if (across >= 0 && across < minorLimit) {
+            if (firstPixel < 0) {
+                const auto side = static_cast<std::ptrdiff_t>(across);
+                index = xMajor ? side * width + along : along * width + side;
+                firstPixel = index;
+            }
+            plot(i, index);
+            lastPixel = index;
+        } else if (firstPixel >= 0) {
+            break; // the line only moves further away from here on
+        }
+        along += majorDir;
+        index += majorStride;
+        remainder += twoMinor;
+        if (remainder >= twoMajor) {
+            remainder -= twoMajor;
+            across += minorDir;
+            index += minorStride;
+        }
+    }
+    if (firstPixel < 0)
+        return {};
+    Box box;
+    box.add(static_cast<int>(firstPixel % width), static_cast<int>(firstPixel / width));
+    box.add(static_cast<int>(lastPixel % width), static_cast<int>(lastPixel / width));
+    return box;
+}
+
+// The pixels of one row of an ellipse, both ends included; empty when first > last.
+struct Span
+{
+    std::int64_t first = 1;
+    std::int64_t last = 0;
+
+    bool empty() const { return first > last; }
+};
+
+// The pixels whose centres lie inside the ellipse inscribed in [x1, x2) x [y1, y2). In
+// doubled coordinates, centred on the box, pixel (x, y) sits at X = 2x + 1 - (x1 + x2),
+// Y = 2y + 1 - (y1 + y2), and lies inside when X²·B² + Y²·A² <= A²·B² (A, B the box's
+// width and height). Exact in doubles for boxes up to 8192 pixels a side.
+Span ellipseRow(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t y)
+{
+    if (y < y1 || y >= y2)
+        return {};
+    const double a = static_cast<double>(x2 - x1);
+    const double b = static_cast<double>(y2 - y1);
+    const double yy = static_cast<double>(2 * y + 1 - (y1 + y2));
+    const double limit = a * a * (b * b - yy * yy); // X² · B² must not exceed it
+    const auto inside = [&](std::int64_t xx) {
+        const double d = static_cast<double>(xx);
+        return d * d * b * b <= limit;
+    };
+    // X takes every other integer: those of the parity of A + 1.
+    const std::int64_t parity = (x2 - x1 + 1) & 1;
+    auto half = static_cast<std::int64_t>(std::sqrt(std::max(0.0, limit)) / b);
+    if ((half & 1) != parity)
+        --half;
+    while (inside(half + 2))
+        half += 2;
+    while (half >= 0 && !inside(half))
+        half -= 2;
+    if (half < 0)
+        return {};
+    return {(x1 + x2 - 1 - half) / 2, (x1 + x2 - 1 + half) / 2};
+}
+
+// One row of an ellipse, relative to its box: the pixels inside it and, among them, those
+// inside the outline, whose neighbours up, down, left and right are all in.
+struct EllipseRow
+{
+    Span all;
+    Span inner;
+};
+
+EllipseRow ellipseOutlineRow(std::int64_t width, std::int64_t height, std::int64_t y)
+{
+    const Span above = ellipseRow(0, 0, width, height, y - 1);
+    const Span current = ellipseRow(0, 0, width, height, y);
+    const Span below = ellipseRow(0, 0, width, height, y + 1);
+    return {current,
+            {std::max({above.first, below.first, current.first + 1}),
+             std::min({above.last, below.last, current.last - 1})}};
+}
+
+// The rows of the last ellipse size drawn: the map draws circles of one size only.
+struct EllipseShape
+{
+    static constexpr std::int64_t maxHeight = 1024;
+
+    std::int64_t width = -1;
+    std::int64_t height = -1;
+    std::vector<EllipseRow> rows;
+
+    EllipseRow row(std::int64_t boxWidth, std::int64_t boxHeight, std::int64_t y)
+    {
+        if (boxHeight > maxHeight)
+            return ellipseOutlineRow(boxWidth, boxHeight, y);
+        if (boxWidth != width || boxHeight != height) {
+            width = boxWidth;
+            height = boxHeight;
+            rows.clear();
+            for (std::int64_t r = 0; r < height; ++r)
+                rows.push_back(ellipseOutlineRow(width, height, r));
+        }
+        return rows[static_cast<std::size_t>(y)];
+    }
+};
+
+// A row of the picture, clipped to [left, right), painted in the coordinates of an
+// ellipse's box that begins at origin.
+struct BoxRow
+{
+    std::uint32_t* line;
+    std::int64_t origin;
+    int left;
+    int right;
+
+    template <typename Change> void paint(std::int64_t from, std::int64_t to, Change change) const
+    {
+        const auto first = static_cast<int>(std::max<std::int64_t>(from + origin, left));
+        const auto last = static_cast<int>(std::min<std::int64_t>(to + origin, right - 1));
+        for (int x = first; x <= last; ++x)
+            line[x] = change(line[x]);
+    }
+};
+
+void paintEllipseRow(const BoxRow& line, const EllipseRow& row, const TPen& pen,
+                     const TBrush& brush)
+{
+    const auto with = [](TColor color) {
+        return [pixel = pixelOf(color)](std::uint32_t) { return pixel; };
+    };
+    if (pen.Mode == pmNot) {
+        line.paint(row.all.first, row.all.last,
+                   [](std::uint32_t pixel) { return pixel ^ rgbMask; });
+    } else if (row.inner.empty()) {
+        line.paint(row.all.first, row.all.last, with(pen.Color));
+    } else {
+        line.paint(row.all.first, row.inner.first - 1, with(pen.Color));
+        line.paint(row.inner.first, row.inner.last, with(brush.Color));
+        line.paint(row.inner.last + 1, row.all.last, with(pen.Color));
+    }
+}
+
+} // namespace
+
+struct TCanvas::Impl
+{
+    std::vector<std::uint32_t> pixels;
+    int penX = 0;
+    int penY = 0;
+    std::function<void(int, int, int, int)> onChange;
+    TextCache texts;
+    EllipseShape ellipse;
+
+    void changed(const Box& box) const
+    {
+        if (onChange && !box.empty())
+            onChange(box.left, box.top, box.right, box.bottom);
+    }
+};
+
+TCanvas::TCanvas(int width, int height)
+    : impl_(std::make_unique<Impl>()), width_(std::max(0, width)), height_(std::max(0, height))
+{
+    impl_->pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                         pixelOf(clWhite));
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::MoveTo(int x, int y)
+{
+    impl_->penX = x;
+    impl_->penY = y;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const int fromX = impl_->penX;
+    const int fromY = impl_->penY;
+    impl_->penX = x;
+    impl_->penY = y;
+
+    std::uint32_t* const bits = impl_->pixels.data();
+    const std::uint32_t pen = pixelOf(Pen.Color);
+    const std::uint32_t gap = Pen.Style == psDot ? pixelOf(Brush.Color) : pen;
+    const Box box = Pen.Mode == pmNot
+                        ? walkLine(fromX, fromY, x, y, width_, height_,
+                                   [bits](std::int64_t, std::ptrdiff_t at) { bits[at] ^= rgbMask; })
+                        : walkLine(fromX, fromY, x, y, width_, height_,
+                                   [bits, pen, gap](std::int64_t step, std::ptrdiff_t at) {
+                                       bits[at] = (step & 1) == 0 ? pen : gap;
+                                   });
+    impl_->changed(box);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const Box box = clipped(x1, y1, x2, y2, width_, height_);
+    if (box.empty())
+        return;
+    const std::int64_t boxWidth = std::int64_t{x2} - x1;
+    const std::int64_t boxHeight = std::int64_t{y2} - y1;
+    for (int y = box.top; y < box.bottom; ++y) {
+        const EllipseRow row = impl_->ellipse.row(boxWidth, boxHeight, y - std::int64_t{y1});
+        std::uint32_t* const line = impl_->pixels.data() + static_cast<std::size_t>(y) * width_;
+        paintEllipseRow({line, x1, box.left, box.right}, row, Pen, Brush);
+    }
+    impl_->changed(box);
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text)
+{
+    const RenderedText& rendered = impl_->texts.Get(text, Brush.Color, textColor);
+    const Box box = clipped(x, y, std::int64_t{x} + rendered.width,
+                            std::int64_t{y} + rendered.height, width_, height_);
+    if (box.empty())
+        return;
+    for (int row = box.top; row < box.bottom; ++row) {
+        const std::uint32_t* source = rendered.pixels.data() +
+                                      static_cast<std::size_t>(row - y) * rendered.width +
+                                      (box.left - x);
+        std::copy(source, source + (box.right - box.left),
+                  impl_->pixels.data() + static_cast<std::size_t>(row) * width_ + box.left);
+    }
+    impl_->changed(box);
+}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom)
+{
+    const Box box = clipped(left, top, right, bottom, width_, height_);
+    if (box.empty())
+        return;
+    const std::uint32_t fill = pixelOf(Brush.Color);
+    if (box.left == 0 && box.right == width_) {
+        std::uint32_t* const first =
+            impl_->pixels.data() + static_cast<std::size_t>(box.top) * width_;
+        std::fill(first, first + static_cast<std::size_t>(box.bottom - box.top) * width_, fill);
+        impl_->changed(box);
+        return;
+    }
+    for (int row = box.top; row < box.bottom; ++row) {
+        std::uint32_t* const line = impl_->pixels.data() + static_cast<std::size_t>(row) * width_;
+        std::fill(line + box.left, line + box.right, fill);
+    }
+    impl_->changed(box);
+}
+
+std::uint32_t TCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    return impl_->pixels[static_cast<std::size_t>(y) * width_ + x] & rgbMask;
+}
+
+const std::uint32_t* TCanvas::Bits() const
+{
+    return impl_->pixels.data();
+}
+
+void TCanvas::SetChangeHandler(std::function<void(int, int, int, int)> handler)
+{
+    impl_->onChange = std::move(handler);
+}

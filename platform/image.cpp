@@ -1,0 +1,59 @@
+#include "platform/image.h"
+
+#include "platform/form.h"
+#include "platform/form_window.h"
+#include "platform/image_widget.h"
+
+TImage::TImage(TForm& owner, int left, int top, int width, int height)
+    : impl_(std::make_unique<Impl>())
+{
+    impl_->widget = std::make_unique<ImageWidget>(*this, owner.window().client());
+    impl_->widget->setGeometry(left, top, width, height);
+    impl_->widget->show();
+}
+
+TImage::~TImage() = default;
+
+TCanvas& TImage::Canvas()
+{
+    if (!impl_->canvas) {
+        impl_->canvas = std::make_unique<TCanvas>(Width(), Height());
+        impl_->widget->ShowPicture(*impl_->canvas);
+    }
+    return *impl_->canvas;
+}
+
+bool TImage::HasPicture() const
+{
+    return impl_->canvas != nullptr;
+}
+
+int TImage::Width() const
+{
+    return impl_->widget->width();
+}
+
+int TImage::Height() const
+{
+    return impl_->widget->height();
+}
+
+void TImage::Refresh()
+{
+    impl_->widget->repaint();
+}
+
+void TImage::SetHint(std::string_view hint)
+{
+    impl_->widget->setToolTip(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+}
+
+std::string TImage::Hint() const
+{
+    return impl_->widget->toolTip().toStdString();
+}
+
+void TImage::SetPopupMenu(TPopupMenu* menu)
+{
+    impl_->widget->SetPopupMenu(menu);
+}

@@ -1,0 +1,136 @@
+#include "platform/image_widget.h"
+
+#include "platform/form_window.h"
+#include "platform/menu.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <optional>
+
+namespace {
+
+std::optional<TMouseButton> buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState shiftOf(const QMouseEvent& event)
+{
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    const Qt::MouseButtons buttons = event.buttons();
+    TShiftState state = 0;
+    state |= keys.testFlag(Qt::ShiftModifier) ? ssShift : 0;
+    state |= keys.testFlag(Qt::AltModifier) ? ssAlt : 0;
+    state |= keys.testFlag(Qt::ControlModifier) ? ssCtrl : 0;
+    state |= buttons.testFlag(Qt::LeftButton) ? ssLeft : 0;
+    state |= buttons.testFlag(Qt::RightButton) ? ssRight : 0;
+    state |= buttons.testFlag(Qt::MiddleButton) ? ssMiddle : 0;
+    return state;
+}
+
+QPoint pointOf(const QMouseEvent& event)
+{
+    return event.position().toPoint();
+}
+
+} // namespace
+
+ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image)
+{
+    // Moves without a button held are reported too.
+    setMouseTracking(true);
+    // The right button is an ordinary button here: its release comes first, and only then
+    // does the image open its own popup menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void ImageWidget::ShowPicture(TCanvas& canvas)
+{
+    picture_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
+                      canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas.SetChangeHandler([this](int left, int top, int right, int bottom) {
+        changed(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    });
+    update();
+}
+
+void ImageWidget::changed(const QRect& rect)
+{
+    if (requested_.contains(rect))
+        return;
+    requested_ |= rect;
+    update(requested_);
+}
+
+void ImageWidget::paintEvent(QPaintEvent* event)
+{
+    // Every update asked for so far is painted now, whatever part this paint was asked for.
+    requested_ = QRect();
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect.topLeft(), picture_, rect);
+}
+
+void ImageWidget::pressed(const QMouseEvent& event, TShiftState extra)
+{
+    const std::optional<TMouseButton> button = buttonOf(event.button());
+    if (!button || !image_.OnMouseDown)
+        return;
+    const QPoint at = pointOf(event);
+    const TShiftState shift = shiftOf(event) | extra;
+    Dispatch([&] { image_.OnMouseDown(*button, shift, at.x(), at.y()); });
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event)
+{
+    pressed(*event, 0);
+}
+
+// The toolkit reports the second press of a double-click as this event alone, without a
+// press event before it.
+void ImageWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && image_.OnDblClick)
+        Dispatch(image_.OnDblClick);
+    pressed(*event, ssDouble);
+}
+
+void ImageWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!image_.OnMouseMove)
+        return;
+    const QPoint at = pointOf(*event);
+    const TShiftState shift = shiftOf(*event);
+    Dispatch([&] { image_.OnMouseMove(shift, at.x(), at.y()); });
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<TMouseButton> button = buttonOf(event->button());
+    if (!button)
+        return;
+    if (image_.OnMouseUp) {
+        const QPoint at = pointOf(*event);
+        const TShiftState shift = shiftOf(*event);
+        Dispatch([&] { image_.OnMouseUp(*button, shift, at.x(), at.y()); });
+    }
+    if (*button == mbRight && popup_) {
+        const QPoint global = event->globalPosition().toPoint();
+        TPopupMenu* const popup = popup_;
+        Dispatch([&] { popup->Popup(global.x(), global.y()); });
+    }
+}
