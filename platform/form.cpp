@@ -71,8 +71,20 @@ void TForm::Show()
         window_->showNormal();
     else
         window_->show();
+    keepRequestedOuterSize();
     window_->raise();
     window_->activateWindow();
+}
+
+// A hidden window knows no frame, so an outer size set then was taken as the client size.
+// Once the window is shown the frame is known and the outer size is made what was asked.
+void TForm::keepRequestedOuterSize()
+{
+    if (requestedWidth_ >= 0)
+        SetWidth(requestedWidth_);
+    if (requestedHeight_ >= 0)
+        SetHeight(requestedHeight_);
+    requestedWidth_ = requestedHeight_ = -1;
 }
 
 void TForm::Close()
@@ -122,12 +134,16 @@ void TForm::SetTop(int top)
 
 void TForm::SetWidth(int width)
 {
+    if (!window_->isVisible())
+        requestedWidth_ = width;
     const int frame = Width() - window_->width();
     window_->resize(width - frame, window_->height());
 }
 
 void TForm::SetHeight(int height)
 {
+    if (!window_->isVisible())
+        requestedHeight_ = height;
     const int frame = Height() - window_->height();
     window_->resize(window_->width(), height - frame);
 }

@@ -47,5 +47,10 @@ public:
     FormWindow& window() const { return *window_; }
 
 private:
+    void keepRequestedOuterSize();
+
     std::unique_ptr<FormWindow> window_;
+    // The outer size asked for before the frame was known; applied once it is.
+    int requestedWidth_ = -1;
+    int requestedHeight_ = -1;
 };

@@ -50,6 +50,9 @@ void TestStartup::windowsArePlacedByTheRule()
 {
     QCOMPARE(Form1->Left(), 0);
     QCOMPARE(Form1->Top(), 0);
+    QCOMPARE(Form1->Width(), 276);
+    QCOMPARE(Form1->Height(), 123);
+    QCOMPARE(Form2->Height(), 159);
     QCOMPARE(Form2->Left(), 0);
     QCOMPARE(Form2->Top(), Form1->Top() + Form1->Height());
     QCOMPARE(Form2->Width(), Form1->Width());
