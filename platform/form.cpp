@@ -5,6 +5,7 @@
 #include "platform/message.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -72,7 +73,11 @@ void TForm::Show()
     else
         window_->show();
     keepRequestedOuterSize();
-    window_->raise();
+    // Headless platforms have no stacking order and warn at every raise; a search shows the
+    // map window in every step.
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise)
+        window_->raise();
     window_->activateWindow();
 }
 
