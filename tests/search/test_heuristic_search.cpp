@@ -1,0 +1,239 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form4.h"
+#include "platform/random.h"
+#include "search/form5.h"
+#include "search_support.h"
+#include "support/app_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What a search leaves behind, for comparing two runs.
+struct Outcome
+{
+    QStringList cityTable;
+    QStringList bestTable;
+    int bestLength = 0;
+    std::string caption;
+};
+
+Outcome outcome()
+{
+    return {cells(Form2->SG), cells(Form5->SGMin), Form1->BestLength, Form1->_min.Caption()};
+}
+
+QStringList names(const CellTable& table, int first, int last)
+{
+    QStringList all;
+    for (int i = first; i <= last; ++i)
+        all << QString::fromStdString(table.Cell(0, i));
+    return all;
+}
+
+// The map window has to be on screen for its immediate repaints to paint anything.
+void showMap()
+{
+    Form1->Msta1Click();
+    QCoreApplication::processEvents();
+}
+
+// Places the cities with double-clicks on the map after "Nastav ručně", each double-click
+// arriving as the image reports it: press, release, double-click, second press, release.
+void placeByDoubleClicks(const QList<QPoint>& points)
+{
+    Form1->Button3.Click();
+    for (const QPoint& p : points) {
+        Form3->I1MouseDown(mbLeft, ssLeft, p.x(), p.y());
+        Form3->I1MouseUp(mbLeft, 0, p.x(), p.y());
+        Form3->I1DblClick();
+        Form3->I1MouseDown(mbLeft, ssLeft | ssDouble, p.x(), p.y());
+        Form3->I1MouseUp(mbLeft, 0, p.x(), p.y());
+    }
+}
+
+QList<QPoint> coordinates(const CellTable& cities)
+{
+    QList<QPoint> points;
+    for (int r = 1; r < cities.RowCount(); ++r)
+        points << QPoint(cities.CellInt(1, r), cities.CellInt(2, r));
+    return points;
+}
+
+} // namespace
+
+class TestHeuristicSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { app = std::make_unique<AppFixture>(); }
+    void cleanup() { app.reset(); }
+
+    void workedExamples_data();
+    void workedExamples();
+    void fewCities_data();
+    void fewCities();
+    void startsFromTheBaseWhateverCameBefore_data();
+    void startsFromTheBaseWhateverCameBefore();
+
+private:
+    void freshProgram()
+    {
+        app.reset();
+        app = std::make_unique<AppFixture>();
+    }
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestHeuristicSearch::workedExamples_data()
+{
+    QTest::addColumn<QList<QPoint>>("points");
+    // At every immediate repaint of the map: the city table's order and the caption of _min.
+    QTest::addColumn<QStringList>("repaints");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("length");
+
+    // B, A, C, D (400) is drawn for start city B but never offered; C, A, B, D is the first
+    // 400 offered, and is recorded while _min still shows the first pass's 482.
+    QTest::newRow("square") << QList<QPoint>{{10, 10}, {110, 10}, {10, 110}, {110, 110}}
+                            << QStringList{"ABCD 0000", "BACD 482", "CBAD 482", "CABD 482",
+                                           "DBCA 400"}
+                            << "CABD" << 400;
+    // Start city B's pass exchanges nothing, so its arrangement is offered after the pass and
+    // recorded; C, A, B, D later equals it and is not.
+    QTest::newRow("unchanged pass is a candidate")
+        << QList<QPoint>{{100, 100}, {200, 100}, {100, 200}, {300, 300}}
+        << QStringList{"ABCD 0000", "BACD 748", "BACD 748", "CBAD 648", "DBCA 648"} << "BACD"
+        << 648;
+}
+
+void TestHeuristicSearch::workedExamples()
+{
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QStringList, repaints);
+    QFETCH(QString, result);
+    QFETCH(int, length);
+
+    placeCities(points);
+    const QStringList base = cells(Form5->SG);
+    showMap();
+    QStringList seen;
+    const MapPaintWatch watch([&] {
+        seen << QString::fromStdString(arrangement(Form2->SG) + " " + Form1->_min.Caption());
+    });
+
+    Form1->eenheuristick1.Click();
+
+    QCOMPARE(seen, repaints);
+    QCOMPARE(QString::fromStdString(arrangement(Form2->SG)), result);
+    QCOMPARE(Form1->TourLength(), length);
+    QCOMPARE(TourMeter(Form2->SG).length(names(Form2->SG, 1, 4)), length);
+    QCOMPARE(Form1->BestLength, length);
+    QCOMPARE(Form1->_min.Caption(), std::to_string(length));
+    QCOMPARE(cells(Form5->SGMin), cells(Form2->SG));
+    QCOMPARE(cells(Form5->SG), base);
+    // The distance table stays as built for the last pass's final arrangement.
+    QCOMPARE(names(Form4->SG, 1, 4), (QStringList{"D", "B", "C", "A"}));
+    QCOMPARE(app->messages, std::vector<std::string>{"Konec "});
+}
+
+void TestHeuristicSearch::fewCities_data()
+{
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("3, the nearer moves up")
+        << QList<QPoint>{{10, 10}, {200, 10}, {10, 50}} << "ACB" << 40 + 194 + 190;
+    QTest::newRow("3, equally near keep their places")
+        << QList<QPoint>{{10, 10}, {60, 10}, {10, 60}} << "ABC" << 50 + 71 + 50;
+    QTest::newRow("2") << QList<QPoint>{{0, 0}, {30, 40}} << "AB" << 100;
+    QTest::newRow("1") << QList<QPoint>{{70, 70}} << "A" << 0;
+    QTest::newRow("0") << QList<QPoint>{} << "" << 0;
+}
+
+// With fewer than four cities every round trip is as long as any other: the result is
+// the first pass's arrangement, never a later one.
+void TestHeuristicSearch::fewCities()
+{
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QString, result);
+    QFETCH(int, length);
+
+    placeCities(points);
+    Form1->eenheuristick1.Click();
+
+    QCOMPARE(QString::fromStdString(arrangement(Form2->SG)), result);
+    QCOMPARE(Form1->BestLength, length);
+    QCOMPARE(Form1->_min.Caption(), std::to_string(length));
+    QCOMPARE(cells(Form5->SGMin), cells(Form2->SG));
+    QCOMPARE(app->messages, std::vector<std::string>{"Konec "});
+}
+
+enum class Before
+{
+    BruteForce,
+    Heuristic,
+    DoubleClicks
+};
+Q_DECLARE_METATYPE(Before)
+
+void TestHeuristicSearch::startsFromTheBaseWhateverCameBefore_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("count");
+
+    // Seeds whose cities tell a first pass prepared from the wrong table apart.
+    QTest::newRow("after a brute-force run") << Before::BruteForce << 5 << 4;
+    QTest::newRow("after a heuristic search") << Before::Heuristic << 37 << 7;
+    QTest::newRow("after cities placed by double-clicks") << Before::DoubleClicks << 20 << 4;
+    QTest::newRow("two cities placed by double-clicks") << Before::DoubleClicks << 3 << 2;
+}
+
+// The command prepares its first pass from the base arrangement itself, so whatever the
+// city table and the distance table hold, and whether or not the base carries its legs,
+// the search gives what it gives on a fresh program from the same base.
+void TestHeuristicSearch::startsFromTheBaseWhateverCameBefore()
+{
+    QFETCH(Before, before);
+    QFETCH(int, seed);
+    QFETCH(int, count);
+
+    SetRandSeed(static_cast<std::uint32_t>(seed));
+    Form1->_PocMest.SetPosition(count);
+    Form1->Button1.Click();
+    const QList<QPoint> points = coordinates(Form2->SG);
+    Form1->eenheuristick1.Click();
+    const Outcome fresh = outcome();
+
+    freshProgram();
+    switch (before) {
+    case Before::BruteForce:
+        placeCities(points);
+        Form1->eenbrutlnsilou1.Click();
+        break;
+    case Before::Heuristic:
+        placeCities(points);
+        Form1->eenheuristick1.Click();
+        break;
+    case Before::DoubleClicks:
+        placeByDoubleClicks(points);
+        break;
+    }
+    QCOMPARE(coordinates(Form5->SG), points);
+    Form1->eenheuristick1.Click();
+
+    const Outcome after = outcome();
+    QCOMPARE(after.cityTable, fresh.cityTable);
+    QCOMPARE(after.bestTable, fresh.bestTable);
+    QCOMPARE(after.bestLength, fresh.bestLength);
+    QCOMPARE(after.caption, fresh.caption);
+    QVERIFY(after.bestLength > 0);
+}
+
+QTEST_MAIN(TestHeuristicSearch)
+#include "test_heuristic_search.moc"
