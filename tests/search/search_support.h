@@ -62,9 +62,12 @@ class TourMeter
 {
 public:
     TourMeter() = default;
-    explicit TourMeter(const CellTable& cities)
+    // Rows beyond the row count count too when asked for: their cells keep their text.
+    explicit TourMeter(const CellTable& cities, int lastRow = -1)
     {
-        for (int r = 1; r < cities.RowCount(); ++r)
+        if (lastRow < 0)
+            lastRow = cities.RowCount() - 1;
+        for (int r = 1; r <= lastRow; ++r)
             at_[cities.Cell(0, r)] = QPoint(cities.CellInt(1, r), cities.CellInt(2, r));
     }
     int length(const QStringList& names) const
