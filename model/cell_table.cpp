@@ -22,6 +22,19 @@ template <typename T> T valueAt(const std::vector<T>& values, int index, T fallb
     return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : fallback;
 }
 
+// Out of line, like the text's: growing is rare.
+template <typename Rows> [[gnu::noinline]] TMyAlign* alignForWrite(Rows& rows, int col, int row)
+{
+    if (!storable(col, row))
+        return nullptr;
+    if (row >= static_cast<int>(rows.size()))
+        rows.resize(row + 1);
+    auto& aligns = rows[row].align;
+    if (col >= static_cast<int>(aligns.size()))
+        aligns.resize(col + 1, alDefault);
+    return &aligns[col];
+}
+
 } // namespace
 
 CellTable::CellTable(int colCount, int rowCount, int fixedCols, int fixedRows)
@@ -62,7 +75,9 @@ const std::string& CellTable::Cell(int col, int row) const
     return col >= 0 && col < static_cast<int>(text.size()) ? text[col] : emptyText;
 }
 
-std::string* CellTable::cellForWrite(int col, int row)
+// Growing the storage is rare; keeping it out of line leaves the write of an existing cell,
+// which the distance table makes thousands of times per rebuild, a few instructions.
+[[gnu::noinline]] std::string* CellTable::cellForWrite(int col, int row)
 {
     if (!storable(col, row))
         return nullptr;
@@ -76,10 +91,19 @@ std::string* CellTable::cellForWrite(int col, int row)
 
 void CellTable::SetCell(int col, int row, std::string_view text)
 {
-    if (std::string* cell = cellForWrite(col, row)) {
-        cell->assign(text);
-        changed();
+    std::string* cell = nullptr;
+    if (row >= 0 && row < static_cast<int>(rows_.size())) {
+        auto& texts = rows_[row].text;
+        if (col >= 0 && col < static_cast<int>(texts.size()))
+            cell = &texts[col];
     }
+    if (!cell)
+        cell = cellForWrite(col, row);
+    // Rewriting a cell with the text it holds changes nothing a view would show.
+    if (!cell || *cell == text)
+        return;
+    cell->assign(text);
+    changed();
 }
 
 int CellTable::CellInt(int col, int row) const
@@ -102,17 +126,18 @@ TMyAlign CellTable::AlignCell(int col, int row) const
 
 void CellTable::SetAlignCell(int col, int row, TMyAlign align)
 {
-    if (!storable(col, row))
-        return;
-    if (row >= static_cast<int>(rows_.size()))
-        rows_.resize(row + 1);
-    auto& aligns = rows_[row].align;
-    if (col >= static_cast<int>(aligns.size()))
-        aligns.resize(col + 1, alDefault);
-    if (aligns[col] != align) {
-        aligns[col] = align;
-        changed();
+    TMyAlign* cell = nullptr;
+    if (row >= 0 && row < static_cast<int>(rows_.size())) {
+        auto& aligns = rows_[row].align;
+        if (col >= 0 && col < static_cast<int>(aligns.size()))
+            cell = &aligns[col];
     }
+    if (!cell)
+        cell = alignForWrite(rows_, col, row);
+    if (!cell || *cell == align)
+        return;
+    *cell = align;
+    changed();
 }
 
 void CellTable::SetAlignCol(int col, TMyAlign align)
