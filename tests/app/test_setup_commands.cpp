@@ -1,0 +1,259 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form4.h"
+#include "model/form6.h"
+#include "platform/form_window.h"
+#include "platform/image_widget.h"
+#include "platform/random.h"
+#include "search/form5.h"
+#include "support/app_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Picture = std::vector<std::uint32_t>;
+
+QPushButton* button(const TButton& which)
+{
+    for (QPushButton* b : Form1->window().findChildren<QPushButton*>())
+        if (b->text().toStdString() == which.Caption())
+            return b;
+    return nullptr;
+}
+
+void click(const TButton& which)
+{
+    QPushButton* b = button(which);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void doubleClickMap(QPoint p)
+{
+    QWidget* image = Form3->I1.impl().widget.get();
+    QTest::mouseDClick(image->window()->windowHandle(), Qt::LeftButton, {},
+                       image->mapTo(image->window(), p));
+}
+
+void dragOnMap(QPoint from, QPoint to)
+{
+    QWidget* image = Form3->I1.impl().widget.get();
+    QWindow* window = image->window()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, image->mapTo(image->window(), from));
+    QTest::mouseMove(window, image->mapTo(image->window(), to));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, image->mapTo(image->window(), to));
+}
+
+Picture snapshot()
+{
+    const TCanvas& c = Form3->I1.Canvas();
+    return Picture(c.Bits(), c.Bits() + static_cast<std::ptrdiff_t>(c.Width()) * c.Height());
+}
+
+Picture afterMenu(TMenuItem& item)
+{
+    item.Click();
+    return snapshot();
+}
+
+bool allWhite(const Picture& pixels)
+{
+    return std::all_of(pixels.begin(), pixels.end(),
+                       [](std::uint32_t p) { return (p & 0xFFFFFF) == clWhite; });
+}
+
+// Counts and text of a table, over a margin beyond its counts.
+std::vector<std::string> contents(const CellTable& table)
+{
+    std::vector<std::string> cells{std::to_string(table.ColCount()),
+                                   std::to_string(table.RowCount())};
+    for (int r = 0; r < table.RowCount() + 2; ++r)
+        for (int c = 0; c < table.ColCount() + 2; ++c)
+            cells.push_back(table.Cell(c, r));
+    return cells;
+}
+
+bool inFront(const TForm& form)
+{
+    return QApplication::activeWindow() == &form.window();
+}
+
+} // namespace
+
+class TestSetupCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { app = std::make_unique<AppFixture>(); }
+    void cleanup() { app.reset(); }
+
+    void generateRandom_data();
+    void generateRandom();
+    void noCitiesDropsFixedHeadersForGood();
+    void buttonsExcludeEachOther_data();
+    void buttonsExcludeEachOther();
+    void manualAgainAfterPlacedCities();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestSetupCommands::generateRandom_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("no city") << 0;
+    QTest::newRow("one city") << 1;
+    QTest::newRow("six cities at start") << 6;
+}
+
+void TestSetupCommands::generateRandom()
+{
+    QFETCH(int, n);
+    // Left from earlier work: a link length, a best arrangement.
+    Form6->SG.SetCell(2, 1, "77");
+    Form5->SGMin.SetCell(1, 1, "best");
+    if (n != 6)
+        Form1->_PocMest.SetPosition(n);
+    SetRandSeed(7);
+    Form2->Close();
+
+    click(Form1->Button1);
+
+    QVERIFY(Form1->Button1.Enabled());
+    QVERIFY(!Form1->Button3.Enabled());
+    const CellTable& cities = Form2->SG;
+    QCOMPARE(cities.RowCount(), n + 1);
+    for (int r = 1; r <= n; ++r) {
+        QCOMPARE(cities.Cell(0, r), Form1->CityName(r - 1));
+        const int next = r % n + 1;
+        const int leg = Form1->Distance(cities.CellInt(1, r), cities.CellInt(2, r),
+                                        cities.CellInt(1, next), cities.CellInt(2, next));
+        QCOMPARE(cities.CellInt(3, r), leg);
+    }
+    QCOMPARE(contents(Form5->SG), contents(cities));
+    QCOMPARE(Form4->SG.RowCount(), n + 1);
+    QCOMPARE(Form6->SG.RowCount(), n + 1);
+    QCOMPARE(Form6->SG.ColCount(), n + 1);
+    for (int i = 1; i <= n; ++i) {
+        QCOMPARE(Form6->SG.Cell(0, i), cities.Cell(0, i));
+        QCOMPARE(Form6->SG.Cell(i, 0), cities.Cell(0, i));
+        QCOMPARE(Form6->SG.Cell(i, i), std::string("0"));
+    }
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string("77"));
+
+    QVERIFY(Form2->Visible());
+    QVERIFY(Form3->Visible());
+    QTRY_VERIFY(inFront(*Form3));
+    QVERIFY(!Form4->Visible());
+    QVERIFY(!Form6->Visible());
+    QCOMPARE(Form5->SGMin.Cell(1, 1), std::string("best"));
+    QCOMPARE(Form1->BestLength, 0);
+    for (const TLabel* label : {&Form1->_min, &Form1->_MinR, &Form1->_MinRuc})
+        QCOMPARE(label->Caption(), std::string("0000"));
+
+    // The cities joined by a dotted round trip, as "Spoje" draws them; a trip of one city
+    // or none has no line.
+    const Picture generated = snapshot();
+    QCOMPARE(generated == afterMenu(Form1->Msta1), n <= 1);
+    QVERIFY(generated == afterMenu(Form1->Spoje2));
+    QCOMPARE(allWhite(generated), n == 0);
+}
+
+void TestSetupCommands::noCitiesDropsFixedHeadersForGood()
+{
+    Form1->_PocMest.SetPosition(0);
+    click(Form1->Button1);
+    Form1->_PocMest.SetPosition(3);
+    click(Form1->Button1);
+    QCOMPARE(Form2->SG.RowCount(), 4);
+    QCOMPARE(Form2->SG.FixedRows(), 0);
+    for (const CellTable* table : {&Form4->SG, &Form6->SG}) {
+        QCOMPARE(table->RowCount(), 4);
+        QCOMPARE(table->FixedRows(), 0);
+        QCOMPARE(table->FixedCols(), 0);
+    }
+    QCOMPARE(Form2->SG.Cell(0, 0), std::string("Město")); // now an ordinary cell
+}
+
+void TestSetupCommands::buttonsExcludeEachOther_data()
+{
+    QTest::addColumn<QString>("presses"); // '1' for "Generuj náhodné", '3' for "Nastav ručně"
+    QTest::addColumn<bool>("generateEnabled");
+    QTest::addColumn<bool>("manualEnabled");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("cityRows");
+    QTest::newRow("at start-up") << "" << true << true << 6 << 2;
+    QTest::newRow("generated") << "1" << true << false << 6 << 7;
+    QTest::newRow("generated twice") << "11" << true << false << 6 << 7;
+    QTest::newRow("manual after generated is ignored") << "13" << true << false << 6 << 7;
+    QTest::newRow("manual") << "3" << false << true << 0 << 2;
+    QTest::newRow("manual twice") << "33" << false << true << 0 << 2;
+    QTest::newRow("generated after manual is ignored") << "31" << false << true << 0 << 2;
+}
+
+void TestSetupCommands::buttonsExcludeEachOther()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, generateEnabled);
+    QFETCH(bool, manualEnabled);
+    QFETCH(int, n);
+    QFETCH(int, cityRows);
+    for (const QChar press : presses)
+        click(press == '1' ? Form1->Button1 : Form1->Button3);
+    QCOMPARE(Form1->Button1.Enabled(), generateEnabled);
+    QCOMPARE(Form1->Button3.Enabled(), manualEnabled);
+    QCOMPARE(button(Form1->Button1)->isEnabled(), generateEnabled);
+    QCOMPARE(button(Form1->Button3)->isEnabled(), manualEnabled);
+    QCOMPARE(Form1->_PocMest.Position(), n);
+    QCOMPARE(Form2->SG.RowCount(), cityRows);
+}
+
+// Pressed again after cities were placed by hand, "Nastav ručně" changes only the map, N
+// and "Generuj náhodné"; the next city overwrites row 1.
+void TestSetupCommands::manualAgainAfterPlacedCities()
+{
+    click(Form1->Button3);
+    QVERIFY(Form3->Visible());
+    QVERIFY(QTest::qWaitForWindowExposed(Form3->window().windowHandle()));
+    doubleClickMap({100, 80});
+    doubleClickMap({340, 400});
+    doubleClickMap({500, 100});
+    dragOnMap({100, 80}, {340, 400});
+    Form3->Close();
+    Form1->_MinRuc.SetCaption("400");
+    const CellTable* tables[] = {&Form2->SG, &Form4->SG, &Form6->SG, &Form5->SG, &Form5->SGMin};
+    std::vector<std::vector<std::string>> before;
+    for (const CellTable* table : tables)
+        before.push_back(contents(*table));
+
+    click(Form1->Button3);
+
+    QVERIFY(allWhite(snapshot()));
+    QCOMPARE(Form1->_PocMest.Position(), 0);
+    QCOMPARE(Form1->_PocMestText.Text(), std::string("0"));
+    QVERIFY(!Form1->Button1.Enabled());
+    QVERIFY(Form3->Visible());
+    QTRY_VERIFY(inFront(*Form3));
+    for (std::size_t i = 0; i < std::size(tables); ++i)
+        QCOMPARE(contents(*tables[i]), before[i]);
+    QCOMPARE(Form1->_MinRuc.Caption(), std::string("400"));
+
+    doubleClickMap({250, 300});
+    QCOMPARE(Form2->SG.Cell(0, 1), std::string("A"));
+    QCOMPARE(Form2->SG.Cell(1, 1), std::string("250"));
+    QCOMPARE(Form2->SG.Cell(1, 2), std::string("340"));
+    QCOMPARE(Form2->SG.Cell(0, 3), std::string("C"));
+}
+
+QTEST_MAIN(TestSetupCommands)
+#include "test_setup_commands.moc"

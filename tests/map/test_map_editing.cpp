@@ -1,0 +1,433 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form6.h"
+#include "platform/form_window.h"
+#include "platform/image_widget.h"
+#include "search/form5.h"
+#include "support/app_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The map is driven through its window as the windowing system drives it, so the image's
+// translation of the toolkit's events takes part in every test.
+
+namespace {
+
+using Picture = std::vector<std::uint32_t>;
+
+constexpr std::uint32_t rgb = 0xFFFFFF;
+
+QWidget* mapWidget()
+{
+    return Form3->I1.impl().widget.get();
+}
+
+QWindow* mapWindow()
+{
+    return mapWidget()->window()->windowHandle();
+}
+
+QPoint inWindow(QPoint p)
+{
+    return mapWidget()->mapTo(mapWidget()->window(), p);
+}
+
+void press(QPoint p)
+{
+    QTest::mousePress(mapWindow(), Qt::LeftButton, {}, inWindow(p));
+}
+
+void moveTo(QPoint p)
+{
+    QTest::mouseMove(mapWindow(), inWindow(p));
+}
+
+void release(QPoint p)
+{
+    QTest::mouseRelease(mapWindow(), Qt::LeftButton, {}, inWindow(p));
+}
+
+void drag(QPoint from, QPoint to)
+{
+    press(from);
+    moveTo((from + to) / 2);
+    moveTo(to);
+    release(to);
+}
+
+// Press, release, double-click, release: what the windowing system sends.
+void doubleClick(QPoint p)
+{
+    QTest::mouseDClick(mapWindow(), Qt::LeftButton, {}, inWindow(p));
+}
+
+void placeCities(const QList<QPoint>& points)
+{
+    for (const QPoint& p : points)
+        doubleClick(p);
+}
+
+Picture snapshot()
+{
+    const TCanvas& c = Form3->I1.Canvas();
+    const std::uint32_t* bits = c.Bits();
+    Picture pixels(bits, bits + static_cast<std::ptrdiff_t>(c.Width()) * c.Height());
+    for (std::uint32_t& p : pixels)
+        p &= rgb;
+    return pixels;
+}
+
+// `base` with the pixels of the line from one point to the other inverted.
+Picture inverted(Picture base, QPoint from, QPoint to)
+{
+    TCanvas line(Form3->I1.Width(), Form3->I1.Height());
+    line.MoveTo(from.x(), from.y());
+    line.LineTo(to.x(), to.y());
+    for (std::size_t i = 0; i < base.size(); ++i)
+        if ((line.Bits()[i] & rgb) != clWhite)
+            base[i] ^= rgb;
+    return base;
+}
+
+// The picture "Města" draws for the cities as they stand.
+Picture citiesOnly()
+{
+    Form1->Msta1.Click();
+    return snapshot();
+}
+
+std::vector<std::string> linkCells()
+{
+    std::vector<std::string> cells;
+    for (int r = 0; r <= 7; ++r)
+        for (int c = 0; c <= 7; ++c)
+            cells.push_back(Form6->SG.Cell(c, r));
+    return cells;
+}
+
+QPoint centre(int row)
+{
+    return {Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row)};
+}
+
+int distance(QPoint a, QPoint b)
+{
+    return Form1->Distance(a.x(), a.y(), b.x(), b.y());
+}
+
+// Right-clicks the map and chooses an item of the context menu once it is open, with the
+// keys, as a user would. Returns the captions the menu showed.
+QStringList chooseFromContextMenu(QPoint at, int item)
+{
+    QStringList captions;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        answer.stop();
+        for (const QAction* action : popup->actions())
+            captions << action->text();
+        for (int i = 0; i <= item; ++i)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    answer.start();
+    QTest::mouseClick(mapWindow(), Qt::RightButton, {}, inWindow(at));
+    return captions;
+}
+
+enum MenuItem
+{
+    hamiltonian,
+    linkSum,
+    clearLinks
+};
+
+const QPoint emptyGround(620, 480);
+
+// Two triangles with whole lengths: 300, 400, 500 and 120, 160, 200.
+const QList<QPoint> sixCities = {{40, 40},   {340, 40},  {40, 440},
+                                 {200, 130}, {320, 130}, {200, 290}};
+
+} // namespace
+
+class TestMapEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { app.reset(); }
+
+    void dragBetweenCitiesDrawsLink_data();
+    void dragBetweenCitiesDrawsLink();
+    void sameLinkTwiceVanishes();
+    void dragWithoutLinkLeavesNoTrace_data();
+    void dragWithoutLinkLeavesNoTrace();
+    void overlappingSquares_data();
+    void overlappingSquares();
+    void doubleClicksAfterAnEarlierProblem();
+    void doubleClickOnExistingCity();
+    void contextMenu_data();
+    void contextMenu();
+    void clearLinksFromContextMenu();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestMapEditing::init()
+{
+    app = std::make_unique<AppFixture>();
+    Form1->Button3.Click();
+    QVERIFY(Form3->Visible());
+    QVERIFY(QTest::qWaitForWindowExposed(mapWindow()));
+}
+
+void TestMapEditing::dragBetweenCitiesDrawsLink_data()
+{
+    QTest::addColumn<int>("modeAtPress");
+    QTest::newRow("copy mode at press") << int(pmCopy);
+    QTest::newRow("not mode at press") << int(pmNot);
+}
+
+// The press and the release land off the centres; band and link run centre to centre.
+void TestMapEditing::dragBetweenCitiesDrawsLink()
+{
+    QFETCH(int, modeAtPress);
+    const QPoint a(100, 80), b(340, 400), c(500, 100);
+    placeCities({a, b, c});
+    const std::vector<std::string> before = linkCells();
+    const Picture map = snapshot();
+    TCanvas& canvas = Form3->I1.Canvas();
+    canvas.Pen.Mode = static_cast<TPenMode>(modeAtPress);
+
+    press(a + QPoint(4, -3));
+    const QPoint mouse(250, 150);
+    moveTo(mouse);
+    QVERIFY(Form3->Dragging);
+    QVERIFY(snapshot() == inverted(map, a, mouse));
+
+    moveTo(b + QPoint(-5, 5));
+    release(b + QPoint(-5, 5));
+    QVERIFY(!Form3->Dragging);
+    QVERIFY(snapshot() == inverted(map, a, b));
+    QCOMPARE(canvas.Pen.Mode, static_cast<TPenMode>(modeAtPress));
+    QCOMPARE(canvas.Pen.Color, clBlack);
+
+    std::vector<std::string> expected = before;
+    expected[1 * 8 + 2] = expected[2 * 8 + 1] = "400";
+    QCOMPARE(linkCells(), expected);
+}
+
+void TestMapEditing::sameLinkTwiceVanishes()
+{
+    const QPoint a(100, 80), b(340, 400);
+    placeCities({a, b});
+    const Picture map = snapshot();
+    drag(a, b);
+    QVERIFY(snapshot() != map);
+    drag(a, b);
+    QVERIFY(snapshot() == map);
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string("400"));
+    QCOMPARE(Form6->SG.Cell(1, 2), std::string("400"));
+}
+
+void TestMapEditing::dragWithoutLinkLeavesNoTrace_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("dragged");
+    const QPoint a(100, 80), b(340, 400), ground(300, 200);
+    QTest::newRow("click on a city") << a << QList<QPoint>{} << a << true;
+    QTest::newRow("back onto the start city")
+        << a << QList<QPoint>{ground, a + QPoint(3, 3)} << a + QPoint(3, 3) << true;
+    QTest::newRow("released on empty ground") << a << QList<QPoint>{b, ground} << ground << true;
+    QTest::newRow("released right of the picture")
+        << a << QList<QPoint>{QPoint(700, 100)} << QPoint(700, 100) << true;
+    QTest::newRow("released above the picture")
+        << a << QList<QPoint>{QPoint(-30, -20)} << QPoint(-30, -20) << true;
+    QTest::newRow("pressed on empty ground") << ground << QList<QPoint>{b} << b << false;
+}
+
+void TestMapEditing::dragWithoutLinkLeavesNoTrace()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QPoint, to);
+    QFETCH(bool, dragged);
+    placeCities({QPoint(100, 80), QPoint(340, 400)});
+    const std::vector<std::string> before = linkCells();
+    const Picture map = snapshot();
+    TCanvas& canvas = Form3->I1.Canvas();
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Color = clBlack;
+
+    press(from);
+    QCOMPARE(Form3->Dragging, dragged);
+    for (const QPoint& p : moves)
+        moveTo(p);
+    release(to);
+
+    QVERIFY(!Form3->Dragging);
+    QVERIFY(snapshot() == map);
+    QCOMPARE(linkCells(), before);
+    // A drag that ends without a link leaves the pen inverting, in white.
+    QCOMPARE(canvas.Pen.Mode, dragged ? pmNot : pmCopy);
+    QCOMPARE(canvas.Pen.Color, dragged ? clWhite : clBlack);
+}
+
+void TestMapEditing::overlappingSquares_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("toRow");
+    // A at (100, 100) and B at (106, 104) share the square from (101, 99) to (105, 105).
+    QTest::newRow("start in both squares") << QPoint(103, 102) << QPoint(300, 300) << 1 << 3;
+    QTest::newRow("start in B's square only") << QPoint(110, 108) << QPoint(300, 300) << 2 << 3;
+    QTest::newRow("end in both squares") << QPoint(300, 300) << QPoint(105, 99) << 3 << 1;
+    QTest::newRow("end in B's square only") << QPoint(300, 300) << QPoint(106, 109) << 3 << 2;
+}
+
+void TestMapEditing::overlappingSquares()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, fromRow);
+    QFETCH(int, toRow);
+    placeCities({QPoint(100, 100), QPoint(106, 104), QPoint(300, 300)});
+    QCOMPARE(centre(2), QPoint(106, 104));
+    drag(from, to);
+    const std::string length = std::to_string(distance(centre(fromRow), centre(toRow)));
+    const int other = 3 - (fromRow == 3 ? toRow : fromRow); // of A and B, the one not linked
+    QCOMPARE(Form6->SG.Cell(fromRow, toRow), length);
+    QCOMPARE(Form6->SG.Cell(toRow, fromRow), length);
+    QCOMPARE(Form6->SG.Cell(other, 3), std::string());
+    QCOMPARE(Form6->SG.Cell(3, other), std::string());
+}
+
+// A second hand-made problem on top of a first one of three cities with a link.
+void TestMapEditing::doubleClicksAfterAnEarlierProblem()
+{
+    const QList<QPoint> earlier = {{100, 80}, {340, 400}, {500, 100}};
+    placeCities(earlier);
+    drag(earlier[0], earlier[1]);
+    Form1->Button3.Click();
+    Form2->SG.SetCell(3, 1, "999"); // a leg, as a search would have left it
+    const std::vector<std::string> links = linkCells();
+
+    const QPoint first(200, 250), second(450, 300);
+    doubleClick(first);
+    QCOMPARE(Form1->_PocMest.Position(), 1);
+    QCOMPARE(Form2->SG.Cell(0, 1), std::string("A"));
+    QCOMPARE(centre(1), first);
+    QCOMPARE(Form2->SG.Cell(3, 1), std::string());
+    QCOMPARE(Form2->SG.RowCount(), 4);
+    QCOMPARE(Form5->SG.RowCount(), 4); // the base still holds the earlier problem
+    QCOMPARE(Form5->SG.Cell(1, 1), std::string("100"));
+    QCOMPARE(linkCells(), links);
+    QVERIFY(snapshot() == citiesOnly());
+    // Rows of the earlier problem are still hit, though not drawn.
+    press(earlier[2]);
+    QCOMPARE(Form3->DragCity, 3);
+    release(earlier[2]);
+
+    doubleClick(second);
+    QCOMPARE(Form1->_PocMest.Position(), 2);
+    QCOMPARE(Form2->SG.Cell(0, 2), std::string("B"));
+    QCOMPARE(centre(2), second);
+    QCOMPARE(Form2->SG.RowCount(), 3);
+    QCOMPARE(Form5->SG.RowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(Form5->SG.Cell(c, r), Form2->SG.Cell(c, r));
+    QCOMPARE(Form6->SG.ColCount(), 3);
+    QCOMPARE(Form6->SG.RowCount(), 3);
+    QCOMPARE(Form6->SG.Cell(1, 0), std::string("A"));
+    QCOMPARE(Form6->SG.Cell(0, 2), std::string("B"));
+    QCOMPARE(Form6->SG.Cell(2, 2), std::string("0"));
+    const std::string earlierLength = std::to_string(distance(earlier[0], earlier[1]));
+    QCOMPARE(Form6->SG.Cell(2, 1), earlierLength);
+    QCOMPARE(Form6->SG.Cell(1, 2), earlierLength);
+}
+
+void TestMapEditing::doubleClickOnExistingCity()
+{
+    placeCities({QPoint(200, 200)});
+    doubleClick(QPoint(203, 196));
+    QCOMPARE(Form1->_PocMest.Position(), 2);
+    QCOMPARE(Form2->SG.Cell(0, 2), std::string("B"));
+    QCOMPARE(centre(2), QPoint(200, 200));
+    QVERIFY(snapshot() == citiesOnly()); // B's name over A's
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string());
+}
+
+void TestMapEditing::contextMenu_data()
+{
+    QTest::addColumn<int>("cities");
+    QTest::addColumn<QList<int>>("links"); // pairs of rows
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("sum");
+    const QString two = "Každý uzel má právě 2 spojení";
+    const QString notTwo = "Každý uzel nemá právě 2 spojení";
+    QTest::newRow("before any preparation") << 0 << QList<int>{} << notTwo << "0";
+    QTest::newRow("triangle") << 3 << QList<int>{1, 2, 2, 3, 3, 1} << two << "1200";
+    QTest::newRow("two triangles")
+        << 6 << QList<int>{1, 2, 2, 3, 3, 1, 4, 5, 5, 6, 6, 4} << two << "1680";
+    QTest::newRow("a city of three links")
+        << 6 << QList<int>{1, 2, 2, 3, 3, 1, 4, 5, 5, 6, 6, 4, 6, 3} << notTwo << "1899";
+}
+
+void TestMapEditing::contextMenu()
+{
+    QFETCH(int, cities);
+    QFETCH(QList<int>, links);
+    QFETCH(QString, message);
+    QFETCH(QString, sum);
+    placeCities(sixCities.first(cities));
+    for (int i = 0; i < links.size(); i += 2)
+        drag(sixCities[links[i] - 1], sixCities[links[i + 1] - 1]);
+
+    const QStringList captions = chooseFromContextMenu(emptyGround, hamiltonian);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(captions, (QStringList{"Hamiltonovská cesta?", "Spočti délku spoje", "Nuluji spoje"}));
+    QCOMPARE(app->messages, std::vector<std::string>{message.toStdString()});
+
+    chooseFromContextMenu(emptyGround, linkSum);
+    QTRY_COMPARE(QString::fromStdString(Form1->_MinRuc.Caption()), sum);
+    QCOMPARE(app->messages.size(), std::size_t(1));
+}
+
+void TestMapEditing::clearLinksFromContextMenu()
+{
+    placeCities(sixCities.first(3));
+    drag(sixCities[0], sixCities[1]);
+    drag(sixCities[1], sixCities[2]);
+    // The right click lands on a city: the drag it starts ends at the release, before the
+    // menu opens, and leaves no band behind.
+    chooseFromContextMenu(sixCities[2], clearLinks);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(Form6->SG.Cell(c, r), std::string());
+    QCOMPARE(Form6->SG.Cell(0, 3), std::string("C"));
+    QCOMPARE(Form6->SG.Cell(3, 0), std::string("C"));
+    const Picture cleared = snapshot();
+    QVERIFY(cleared == citiesOnly());
+}
+
+QTEST_MAIN(TestMapEditing)
+#include "test_map_editing.moc"

@@ -1,0 +1,184 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form6.h"
+#include "support/app_fixture.h"
+
+#include <QTest>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Cities A, B, C, ... in the city table and N set to their number.
+void nameCities(int n)
+{
+    Form1->_PocMest.SetPosition(n);
+    for (int r = 1; r <= n; ++r) {
+        Form2->SG.SetCell(0, r, Form1->CityName(r - 1));
+        Form2->SG.SetCellInt(1, r, 60 * r);
+        Form2->SG.SetCellInt(2, r, 40 * r);
+    }
+}
+
+// Each entry "column row text".
+void writeCells(const QStringList& cells)
+{
+    for (const QString& entry : cells) {
+        const QStringList parts = entry.split(' ');
+        Form6->SG.SetCell(parts[0].toInt(), parts[1].toInt(), parts.value(2).toStdString());
+    }
+}
+
+std::vector<std::uint32_t> picture()
+{
+    const TCanvas& c = Form3->I1.Canvas();
+    return {c.Bits(), c.Bits() + static_cast<std::ptrdiff_t>(c.Width()) * c.Height()};
+}
+
+} // namespace
+
+class TestLinkTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { app = std::make_unique<AppFixture>(); }
+    void cleanup() { app.reset(); }
+
+    void startsEmptyWithHeaders();
+    void prepareKeepsLinks();
+    void noCitiesLeavesOneCell();
+    void twoLinksAndSum_data();
+    void twoLinksAndSum();
+    void clearLinksUsesTableCountsAndRedrawsWithN();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestLinkTable::startsEmptyWithHeaders()
+{
+    const CellTable& sg = Form6->SG;
+    QCOMPARE(sg.ColCount(), 5);
+    QCOMPARE(sg.RowCount(), 5);
+    QCOMPARE(sg.FixedCols(), 1);
+    QCOMPARE(sg.FixedRows(), 1);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(sg.Cell(c, r), std::string());
+}
+
+void TestLinkTable::prepareKeepsLinks()
+{
+    nameCities(3);
+    writeCells({"2 1 40", "1 2 40", "3 3 9", "4 1 55", "3 1 x"});
+    Form6->PrepareLinkTable();
+
+    const CellTable& sg = Form6->SG;
+    QCOMPARE(sg.ColCount(), 4);
+    QCOMPARE(sg.RowCount(), 4);
+    QCOMPARE(sg.Cell(0, 0), std::string());
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(sg.Cell(0, i), Form1->CityName(i - 1));
+        QCOMPARE(sg.Cell(i, 0), Form1->CityName(i - 1));
+        QCOMPARE(sg.Cell(i, i), std::string("0"));
+        for (int j = 0; j <= 3; ++j) {
+            QCOMPARE(sg.AlignCell(i, j), alCenter);
+            QCOMPARE(sg.AlignCell(j, i), alCenter);
+        }
+    }
+    QCOMPARE(sg.AlignCell(0, 0), alDefault);
+    QCOMPARE(sg.Cell(2, 1), std::string("40"));
+    QCOMPARE(sg.Cell(3, 1), std::string("x"));
+    QCOMPARE(sg.Cell(4, 1), std::string("55")); // outside the counts, kept
+
+    // Headers are copied at preparation only.
+    Form2->SG.SetCell(0, 2, "Q");
+    QCOMPARE(sg.Cell(2, 0), std::string("B"));
+    Form6->PrepareLinkTable();
+    QCOMPARE(sg.Cell(2, 0), std::string("Q"));
+    QCOMPARE(sg.Cell(1, 2), std::string("40"));
+}
+
+void TestLinkTable::noCitiesLeavesOneCell()
+{
+    nameCities(0);
+    Form6->PrepareLinkTable();
+    nameCities(2);
+    Form6->PrepareLinkTable();
+    QCOMPARE(Form6->SG.RowCount(), 3);
+    QCOMPARE(Form6->SG.FixedRows(), 0);
+    QCOMPARE(Form6->SG.FixedCols(), 0);
+}
+
+void TestLinkTable::twoLinksAndSum_data()
+{
+    QTest::addColumn<int>("prepared"); // cities the table is prepared for, -1 for never
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("n"); // N when the test and the sum run
+    QTest::addColumn<bool>("twoLinks");
+    QTest::addColumn<int>("sum");
+    const QStringList triangle{"2 1 300", "1 2 300", "3 2 500", "2 3 500", "1 3 400", "3 1 400"};
+    QTest::newRow("never prepared") << -1 << QStringList{} << 6 << false << 0;
+    QTest::newRow("prepared for none") << 0 << QStringList{} << 0 << true << 0;
+    QTest::newRow("prepared, no links") << 3 << QStringList{} << 3 << false << 0;
+    QTest::newRow("triangle") << 3 << triangle << 3 << true << 1200;
+    QTest::newRow("triangle, N raised since") << 3 << triangle << 5 << true << 1200;
+    QTest::newRow("triangle, N lowered since") << 3 << triangle << 1 << true << 1200;
+    QTest::newRow("two triangles")
+        << 6 << triangle + QStringList{"5 4 1", "4 5 1", "6 5 2", "5 6 2", "4 6 3", "6 4 3"} << 6
+        << true << 1206;
+    QTest::newRow("a city of three links")
+        << 4 << triangle + QStringList{"4 1 7", "1 4 7"} << 4 << false << 1207;
+    QTest::newRow("only cells above 0 are links")
+        << 3 << triangle + QStringList{"3 2 -5", "2 3 abc"} << 3 << false << 695;
+    QTest::newRow("a number's leading digits count")
+        << 3 << QStringList{"2 1 12a", "3 1 1"} << 3 << false << 13;
+    QTest::newRow("the sum reads above the diagonal only")
+        << 3 << QStringList{"2 1 10", "1 2 99", "1 3 99", "3 2 5"} << 3 << false << 15;
+}
+
+void TestLinkTable::twoLinksAndSum()
+{
+    QFETCH(int, prepared);
+    QFETCH(QStringList, cells);
+    QFETCH(int, n);
+    QFETCH(bool, twoLinks);
+    QFETCH(int, sum);
+    if (prepared >= 0) {
+        nameCities(prepared);
+        Form6->PrepareLinkTable();
+    }
+    writeCells(cells);
+    Form1->_PocMest.SetPosition(n);
+    QCOMPARE(Form6->EveryCityHasTwoLinks(), twoLinks);
+    QCOMPARE(Form3->ManualLinksSum(), sum);
+}
+
+// The table's own rows and columns are emptied, the map gets the cities of N.
+void TestLinkTable::clearLinksUsesTableCountsAndRedrawsWithN()
+{
+    nameCities(4);
+    Form6->PrepareLinkTable();
+    writeCells({"2 1 300", "1 2 300", "4 3 8", "5 1 55"});
+    Form1->_PocMest.SetPosition(2);
+    Form3->Close();
+
+    Form6->ClearLinks();
+
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(Form6->SG.Cell(c, r), std::string());
+    QCOMPARE(Form6->SG.Cell(0, 4), std::string("D"));
+    QCOMPARE(Form6->SG.Cell(4, 0), std::string("D"));
+    QCOMPARE(Form6->SG.Cell(5, 1), std::string("55"));
+    QVERIFY(!Form3->Visible());
+    const std::vector<std::uint32_t> cleared = picture();
+    Form1->Msta1.Click();
+    QVERIFY(cleared == picture());
+}
+
+QTEST_MAIN(TestLinkTable)
+#include "test_link_table.moc"
