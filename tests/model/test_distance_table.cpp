@@ -187,7 +187,7 @@ void TestDistanceTable::growingAgainShowsNoOldValue()
     // Rows 3 to 6 of the city table now hold other cities under other names.
     placeCities({{60, 60}, {581, 80}, {10, 470}, {630, 10}, {400, 400}, {200, 300}});
     for (int row = 3; row <= 6; ++row)
-        Form2->SG.SetCell(0, row, "N" + std::to_string(row));
+        Form2->SG.SetCell(0, row, Form1->CityName(row + 50));
     Form1->BuildDistanceTable();
     verifyMatrix(6);
 }
