@@ -89,17 +89,14 @@ private:
     std::map<std::string, QPoint> at_;
 };
 
-// Calls back at every paint of the map picture's widget. Only the immediate repaints paint
-// while a handler runs that does not pump events, so in the heuristic search this sees
-// exactly what the user sees.
-class MapPaintWatch : public QObject
+// Calls back at every paint of the widget. While a handler runs that does not pump events,
+// only the immediate repaints paint, so this sees exactly what the user is shown.
+class PaintWatch : public QObject
 {
 public:
-    explicit MapPaintWatch(std::function<void()> onPaint) : onPaint_(std::move(onPaint))
+    PaintWatch(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint))
     {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (widget->inherits("ImageWidget"))
-                widget->installEventFilter(this);
+        widget->installEventFilter(this);
     }
 
 protected:

@@ -293,6 +293,9 @@ void TestBruteForce::repeatedNamesShareSignatures()
     QFETCH(int, steps);
 
     randomCities(n, 28);
+    // Tens of thousands of steps: with the city table's window closed, as the user may close
+    // it, the run spends less on painting and counts its steps the same.
+    Form2->Close();
     StepLog log(app->app(), n);
 
     Form1->eenbrutlnsilou1.Click();
@@ -458,6 +461,9 @@ void TestBruteForce::fewerThanTwoCityRows()
 
     QCOMPARE(int(log.steps.size()), 1);
     QCOMPARE(cells(Form2->SG), start);
+    // Nothing was exchanged, not even with the header row: the distance table agrees.
+    for (int r = 1; r <= n; ++r)
+        QCOMPARE(Form4->SG.Cell(0, r), Form2->SG.Cell(0, r));
     checkBestPutBack(log);
 }
 

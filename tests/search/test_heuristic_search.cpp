@@ -5,6 +5,7 @@
 #include "search/form5.h"
 #include "search_support.h"
 #include "support/app_fixture.h"
+#include "support/ui_input.h"
 
 #include <QTest>
 
@@ -91,23 +92,30 @@ private:
 void TestHeuristicSearch::workedExamples_data()
 {
     QTest::addColumn<QList<QPoint>>("points");
-    // At every immediate repaint of the map: the city table's order and the caption of _min.
+    // At every immediate repaint of the city grid, its order; of the map, the order and the
+    // caption of _min. One line for the first pass, then one for each further start city.
     QTest::addColumn<QStringList>("repaints");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("length");
 
     // B, A, C, D (400) is drawn for start city B but never offered; C, A, B, D is the first
     // 400 offered, and is recorded while _min still shows the first pass's 482.
-    QTest::newRow("square") << QList<QPoint>{{10, 10}, {110, 10}, {10, 110}, {110, 110}}
-                            << QStringList{"ABCD 0000", "BACD 482", "CBAD 482", "CABD 482",
-                                           "DBCA 400"}
-                            << "CABD" << 400;
+    QTest::newRow("square")
+        << QList<QPoint>{{10, 10}, {110, 10}, {10, 110}, {110, 110}}
+        << QStringList{"grid ABCD, grid ABCD, map ABCD 0000",
+                       "grid ABCD, grid BACD, map BACD 482, grid BADC",
+                       "grid ABCD, grid CBAD, map CBAD 482, map CABD 482, grid CADB",
+                       "grid ABCD, grid DBCA, map DBCA 400, grid DBCA"}
+        << "CABD" << 400;
     // Start city B's pass exchanges nothing, so its arrangement is offered after the pass and
     // recorded; C, A, B, D later equals it and is not.
     QTest::newRow("unchanged pass is a candidate")
         << QList<QPoint>{{100, 100}, {200, 100}, {100, 200}, {300, 300}}
-        << QStringList{"ABCD 0000", "BACD 748", "BACD 748", "CBAD 648", "DBCA 648"} << "BACD"
-        << 648;
+        << QStringList{"grid ABCD, grid ABCD, map ABCD 0000",
+                       "grid ABCD, grid BACD, map BACD 748, grid BACD, map BACD 748",
+                       "grid ABCD, grid CBAD, map CBAD 648, grid CABD",
+                       "grid ABCD, grid DBCA, map DBCA 648, grid DBCA"}
+        << "BACD" << 648;
 }
 
 void TestHeuristicSearch::workedExamples()
@@ -121,13 +129,17 @@ void TestHeuristicSearch::workedExamples()
     const QStringList base = cells(Form5->SG);
     showMap();
     QStringList seen;
-    const MapPaintWatch watch([&] {
-        seen << QString::fromStdString(arrangement(Form2->SG) + " " + Form1->_min.Caption());
+    const PaintWatch mapWatch(ui::mapImage(), [&] {
+        seen << QString::fromStdString("map " + arrangement(Form2->SG) + " " +
+                                       Form1->_min.Caption());
+    });
+    const PaintWatch gridWatch(ui::gridOf(*Form2)->viewport(), [&] {
+        seen << QString::fromStdString("grid " + arrangement(Form2->SG));
     });
 
     Form1->eenheuristick1.Click();
 
-    QCOMPARE(seen, repaints);
+    QCOMPARE(seen.join(", "), repaints.join(", "));
     QCOMPARE(QString::fromStdString(arrangement(Form2->SG)), result);
     QCOMPARE(Form1->TourLength(), length);
     QCOMPARE(TourMeter(Form2->SG).length(names(Form2->SG, 1, 4)), length);
