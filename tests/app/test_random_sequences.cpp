@@ -217,6 +217,7 @@ private:
     Action drawAllowed(const std::vector<Weighted>& table);
     QPoint mapPoint();
     QPoint anyMapPoint();
+    QPoint cityPoint(int r);
     QPoint pointOffMap();
 
     // Running one action with its checks.
@@ -275,6 +276,16 @@ private:
     int nestedActions_ = 0;
     long totalSteps_ = 0;
     int programs_ = 0;
+    // What the sequence went through, for its summary line.
+    int runsToTheEnd_ = 0;
+    int runsStopped_ = 0;
+    int runsEndedByQuit_ = 0;
+    int quitsDuringRuns_ = 0;
+    int heuristics_ = 0;
+    int linksDrawn_ = 0;
+    int citiesAdded_ = 0;
+    int popupsAnswered_ = 0;
+    int menuBarChoices_ = 0;
 
     std::unique_ptr<AppFixture> app_;
     std::vector<std::string> log_;
@@ -393,15 +404,20 @@ QPoint Sequence::mapPoint()
     return at.isNull() ? QPoint(1, 0) : at;
 }
 
+// A point within the square of the city in row r, kept on the picture.
+QPoint Sequence::cityPoint(int r)
+{
+    const QPoint at(std::clamp(cityX(r) + uniform(-5, 5), 0, 640),
+                    std::clamp(cityY(r) + uniform(-5, 5), 0, 496));
+    return at.isNull() ? QPoint(1, 0) : at;
+}
+
 QPoint Sequence::anyMapPoint()
 {
     const int rows = Form2->SG.RowCount() - 1;
     const int kind = uniform(0, 9);
-    if (kind < 5 && rows >= 1) {
-        const int r = uniform(1, rows);
-        return {std::clamp(cityX(r) + uniform(-5, 5), 0, 640),
-                std::clamp(cityY(r) + uniform(-5, 5), 0, 496)};
-    }
+    if (kind < 5 && rows >= 1)
+        return cityPoint(uniform(1, rows));
     if (kind < 9)
         return {uniform(0, 640), uniform(0, 496)};
     return {uniform(0, 1) * 640, uniform(0, 1) * 496};
@@ -470,10 +486,14 @@ std::string Sequence::report() const
 
 std::string Sequence::summary() const
 {
-    return "seed " + std::to_string(seed_) + ": " + std::to_string(actionNumber_) +
-           " actions and " + std::to_string(nestedActions_) + " nested ones in " +
-           std::to_string(programs_) + " programs, " + std::to_string(totalSteps_) +
-           " brute-force steps";
+    const auto n = [](long value) { return std::to_string(value); };
+    return "seed " + n(seed_) + ": " + n(actionNumber_) + " actions and " + n(nestedActions_) +
+           " nested ones in " + n(programs_) + " programs; " + n(totalSteps_) +
+           " brute-force steps in runs ending by their rule " + n(runsToTheEnd_) + ", by a stop " +
+           n(runsStopped_) + ", by a quit " + n(runsEndedByQuit_) + " (quits during a run " +
+           n(quitsDuringRuns_) + "); heuristic searches " + n(heuristics_) + ", links drawn " +
+           n(linksDrawn_) + ", cities added " + n(citiesAdded_) + ", popups answered " +
+           n(popupsAnswered_) + ", menu bar choices " + n(menuBarChoices_);
 }
 
 // ---- running an action ----
@@ -727,8 +747,10 @@ void Sequence::setByHand()
 // Half the time through the menu bar with the mouse, else the item's own click.
 void Sequence::chooseCommand(TMenuItem& menu, int menuIndex, int item)
 {
-    if (chance(0.5) && ui::chooseFromMenuBar(*Form1, menuIndex, item))
+    if (chance(0.5) && ui::chooseFromMenuBar(*Form1, menuIndex, item)) {
+        ++menuBarChoices_;
         return;
+    }
     menu.Items(item).Click();
 }
 
@@ -768,6 +790,7 @@ Effects Sequence::quit(bool closeBox)
     if (quit_)
         return effects;
     quit_ = true;
+    quitsDuringRuns_ += depth_ > 0 ? 1 : 0;
     // From now on nobody can answer a box: one that waits is a fault, and is closed here.
     SetMessageHook(nullptr);
     boxWatch_ = std::make_unique<QTimer>();
@@ -817,6 +840,7 @@ Effects Sequence::heuristic()
     note("menu Řeš optimální > \"Řešení heuristické\"");
     const Snapshot baseBefore = snapshot(Form5->SG, 2);
     chooseCommand(Form1->e1, 2, 0);
+    ++heuristics_;
     if (!quit_)
         ++expectedMessages_;
     checkMessages();
@@ -864,6 +888,7 @@ Effects Sequence::bruteForce()
     Effects run = runs_.back();
     runs_.pop_back();
     const long steps = totalSteps_ - stepsBefore;
+    ++(quit_ ? runsEndedByQuit_ : run.stopped ? runsStopped_ : runsToTheEnd_);
 
     checkCityTableIsBest("a brute-force run");
     check(Form3->Visible(), "a brute-force run did not leave the map shown");
@@ -926,6 +951,7 @@ void Sequence::releaseMap(QPoint at, Qt::MouseButton button)
     holding_ = false;
     check(!Form3->Dragging, "a release did not end the drag");
     if (dragging && from > 0 && to > 0 && from != to) {
+        ++linksDrawn_;
         const int length = distance(cityX(from), cityY(from), cityX(to), cityY(to));
         check(Form6->SG.CellInt(from, to) == length && Form6->SG.CellInt(to, from) == length,
               "a link was not recorded with its length both ways");
@@ -961,7 +987,9 @@ void Sequence::mapDrag()
 {
     if (!Form3->Visible())
         return;
-    const QPoint from = mapPoint();
+    // Half the drags go from one placed city to another, the way links are drawn.
+    const bool link = chance(0.5) && n_ >= 2;
+    const QPoint from = link ? cityPoint(uniform(1, n_)) : mapPoint();
     const Qt::MouseButton button = chance(0.85) ? Qt::LeftButton : Qt::MiddleButton;
     note("drag from " + std::to_string(from.x()) + "," + std::to_string(from.y()) +
          (button == Qt::LeftButton ? "" : " (middle button)"));
@@ -971,7 +999,10 @@ void Sequence::mapDrag()
         note("  via " + std::to_string(at.x()) + "," + std::to_string(at.y()));
         ui::move(ui::mapImage(), at);
     }
-    releaseMap(chance(0.85) ? mapPoint() : pointOffMap(), button);
+    releaseMap(link           ? cityPoint(uniform(1, n_))
+               : chance(0.85) ? mapPoint()
+                              : pointOffMap(),
+               button);
 }
 
 Effects Sequence::mapDoubleClick()
@@ -983,6 +1014,7 @@ Effects Sequence::mapDoubleClick()
     const int hit = cityAt(at.x(), at.y());
     const QPoint placed = hit > 0 ? QPoint(cityX(hit), cityY(hit)) : at;
     ui::doubleClick(ui::mapImage(), at);
+    ++citiesAdded_;
     n_ = std::min(n_ + 1, 100);
     const CellTable& sg = Form2->SG;
     check(sg.Cell(0, n_) == cityName(n_ - 1) && cityX(n_) == placed.x() &&
@@ -1032,6 +1064,7 @@ void Sequence::contextMenu(bool rightClick)
         ui::PopupAnswer answer(choice - 1);
         ui::click(ui::mapImage(), at, Qt::RightButton);
         check(answer.answered, "a right click on the map opened no popup menu");
+        ++popupsAnswered_;
         check(choice == 0 || answer.chosen == caption, "the popup menu does not hold " + caption);
         check(!Form3->Dragging, "a right click left a drag going");
     } else {
@@ -1262,7 +1295,7 @@ std::vector<std::uint32_t> seedsToRun(int& actions)
         actions = std::atoi(count);
     if (const char* seed = std::getenv("TRASIMO_SEED"))
         return {static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))};
-    return {1, 2, 3, 4, 5, 6};
+    return {1, 2, 3, 4, 5, 6, 7, 8};
 }
 
 } // namespace
