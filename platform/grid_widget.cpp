@@ -1,6 +1,7 @@
 #include "platform/grid_widget.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,35 +11,51 @@
 
 namespace {
 
-Qt::Alignment horizontalAlignment(TMyAlign align)
+// A table holds at most a few hundred distinct texts; only texts ever new reach this, and the
+// cache then starts over rather than grow without end.
+constexpr std::size_t maxCachedTexts = 4096;
+
+// Text sits this far in from either side of its cell.
+constexpr int inset = 2;
+
+// Where a text of this width starts in the room between the insets. A text wider than the
+// room overflows on the side opposite its alignment, both sides when centred.
+qreal alignedLeft(TMyAlign align, const QRect& room, qreal width)
 {
     switch (align) {
     case alRight:
-        return Qt::AlignRight;
+        return room.x() + room.width() - width;
     case alCenter:
-        return Qt::AlignHCenter;
+        return room.x() + (room.width() - width) / 2;
     default:
-        return Qt::AlignLeft;
+        return room.x();
     }
-}
-
-// Most cells hold plain digits; copying those into a kept buffer spares the conversion's
-// allocation on every painted cell.
-void assignText(QString& out, const std::string& text)
-{
-    for (const unsigned char ch : text) {
-        if (ch >= 0x80) {
-            out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            return;
-        }
-    }
-    out.resize(static_cast<qsizetype>(text.size()));
-    QChar* dst = out.data();
-    for (const char ch : text)
-        *dst++ = QLatin1Char(ch);
 }
 
 } // namespace
+
+void CellTextCache::setFont(const QFont& font)
+{
+    font_ = font;
+    const QFontMetricsF metrics(font_);
+    halfHeight_ = (metrics.ascent() + metrics.descent()) / 2;
+    entries_.clear();
+}
+
+const CellTextCache::Entry& CellTextCache::get(const std::string& text)
+{
+    if (const auto found = entries_.find(text); found != entries_.end())
+        return found->second;
+    if (entries_.size() >= maxCachedTexts)
+        entries_.clear();
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    Entry entry;
+    entry.text.setText(string);
+    entry.text.setTextFormat(Qt::PlainText);
+    entry.text.prepare(QTransform(), font_);
+    entry.width = QFontMetricsF(font_).horizontalAdvance(string);
+    return entries_.emplace(text, std::move(entry)).first->second;
+}
 
 int GridLook::colWidth(int col) const
 {
@@ -261,11 +278,16 @@ void GridWidget::paintEvent(QPaintEvent* event)
 
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    headerFont_ = font();
-    headerFont_.setBold(true);
-    headerFont_.setItalic(true);
-    painter.setFont(font());
+    if (!texts_.laidOutIn(font())) {
+        texts_.setFont(font());
+        QFont header = font();
+        header.setBold(true);
+        header.setItalic(true);
+        headerTexts_.setFont(header);
+    }
+    painter.setFont(texts_.font());
     paintingBold_ = false;
+    penRole_ = QPalette::NoRole;
 
     collectSpans();
     for (const Span& row : rows_) {
@@ -289,17 +311,34 @@ void GridWidget::paintCell(QPainter& painter, const Span& col, const Span& row)
     if (text.empty())
         return;
     const bool bold = look_.boldItalic(col.index, row.index);
+    CellTextCache& texts = bold ? headerTexts_ : texts_;
     if (bold != paintingBold_) {
-        painter.setFont(bold ? headerFont_ : font());
+        painter.setFont(texts.font());
         paintingBold_ = bold;
     }
-    painter.setPen(palette().color(fixed      ? QPalette::WindowText
-                                   : selected ? QPalette::HighlightedText
-                                              : QPalette::Text));
-    assignText(text_, text);
-    const int flags = horizontalAlignment(table_.EffectiveAlign(col.index, row.index)) |
-                      Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(rect.adjusted(2, 0, -2, 0), flags, text_);
+    const QRect room = rect.adjusted(inset, 0, -inset, 0);
+    if (room.width() <= 0)
+        return;
+    // Most cells share one colour, and setting a pen is dearer than the comparison.
+    const QPalette::ColorRole penRole = fixed      ? QPalette::WindowText
+                                        : selected ? QPalette::HighlightedText
+                                                   : QPalette::Text;
+    if (penRole != penRole_) {
+        painter.setPen(palette().color(penRole));
+        penRole_ = penRole;
+    }
+    const CellTextCache::Entry& entry = texts.get(text);
+    const QPointF topLeft(
+        alignedLeft(table_.EffectiveAlign(col.index, row.index), room, entry.width),
+        room.y() + room.height() / 2.0 - texts.halfHeight());
+    // Only a text that would reach into the neighbouring cells is clipped; the rest are
+    // spared setting and dropping a clip in every cell.
+    const bool spills = entry.width > room.width() || 2 * texts.halfHeight() > room.height();
+    if (spills)
+        painter.setClipRect(room);
+    painter.drawStaticText(topLeft, entry.text);
+    if (spills)
+        painter.setClipping(false);
 }
 
 void GridWidget::paintGridLines(QPainter& painter)
@@ -308,11 +347,13 @@ void GridWidget::paintGridLines(QPainter& painter)
         return;
     const int right = cols_.back().pos + cols_.back().size;
     const int bottom = rows_.back().pos + rows_.back().size;
-    painter.setPen(palette().color(QPalette::Mid));
+    // One-pixel rectangles are filled as spans; stroking them as lines cost as much as
+    // all the text.
+    const QColor line = palette().color(QPalette::Mid);
     for (const Span& col : cols_)
-        painter.drawLine(col.pos + col.size, 0, col.pos + col.size, bottom);
+        painter.fillRect(col.pos + col.size, 0, 1, bottom + 1, line);
     for (const Span& row : rows_)
-        painter.drawLine(0, row.pos + row.size, right, row.pos + row.size);
+        painter.fillRect(0, row.pos + row.size, right + 1, 1, line);
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event)

@@ -6,11 +6,12 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
-#include <QString>
+#include <QStaticText>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,13 +53,38 @@ struct GridSelection
 std::string SelectedText(const CellTable& table, const GridSelection& selection);
 void PutOnClipboard(const std::string& text);
 
+// Cell texts of one font, each laid out once. A repaint shows the same few hundred texts
+// again and again, and laying out every cell anew was nearly all the cost of a repaint.
+class CellTextCache
+{
+public:
+    struct Entry
+    {
+        QStaticText text;
+        qreal width = 0; // the advance the text takes, which its alignment is computed from
+    };
+
+    const QFont& font() const { return font_; }
+    bool laidOutIn(const QFont& font) const { return halfHeight_ > 0 && font == font_; }
+    // Starts over: the texts are laid out anew in this font.
+    void setFont(const QFont& font);
+    const Entry& get(const std::string& text);
+    // The text's top sits this far above a cell's middle.
+    qreal halfHeight() const { return halfHeight_; }
+
+private:
+    QFont font_;
+    qreal halfHeight_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
 // Paints the cell table directly, only the cells in view. The first FixedCols columns and
 // FixedRows rows stay in place; the rest scrolls a whole cell at a time, so the scroll bars
 // count cells past the fixed ones.
 class GridWidget : public QAbstractScrollArea
 {
     Q_OBJECT
-  public:
+public:
     GridWidget(CellTable& table, const GridLook& look, GridSelection& selection, QWidget* parent);
 
     // Called by the table when a clean table becomes changed: schedule one repaint.
@@ -73,7 +99,7 @@ class GridWidget : public QAbstractScrollArea
     int topRow() const;
     void scrollToCell(int col, int row);
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -83,7 +109,7 @@ class GridWidget : public QAbstractScrollArea
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     struct Span
     {
         int index;
@@ -123,8 +149,9 @@ class GridWidget : public QAbstractScrollArea
     // Reused from paint to paint so that drawing allocates as little as it can.
     std::vector<Span> cols_;
     std::vector<Span> rows_;
-    QString text_;
-    QFont headerFont_;
+    CellTextCache texts_;
+    CellTextCache headerTexts_; // bold italic
     bool paintingBold_ = false;
+    QPalette::ColorRole penRole_ = QPalette::NoRole;
     bool dragging_ = false;
 };

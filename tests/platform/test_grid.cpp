@@ -16,10 +16,10 @@ namespace {
 
 class PaintCounter : public QObject
 {
-  public:
+public:
     int count = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
@@ -62,7 +62,7 @@ void settle()
 class TestGrid : public QObject
 {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -79,10 +79,12 @@ class TestGrid : public QObject
     void fixedRowAndColumnStayWhileTheRestScrolls();
     void textIsAlignedPerCell_data();
     void textIsAlignedPerCell();
+    void textWiderThanItsCellStaysInside_data();
+    void textWiderThanItsCellStaysInside();
     void boundsOnANeverShownWindow();
     void gridOutlivesItsWindow();
 
-  private:
+private:
     void showGrid(int cols, int rows);
 
     std::unique_ptr<TForm> form;
@@ -365,6 +367,47 @@ void TestGrid::textIsAlignedPerCell()
         QVERIFY(cellRight - 1 - last >= inset && cellRight - 1 - last <= inset + slack);
     if (align == alCenter)
         QVERIFY(std::abs((first + last) / 2 - (cellLeft + cellRight) / 2) <= 2);
+}
+
+void TestGrid::textWiderThanItsCellStaysInside_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("left") << int(alLeft) << false;
+    QTest::newRow("right") << int(alRight) << false;
+    QTest::newRow("centre") << int(alCenter) << false;
+    QTest::newRow("centre, bold italic") << int(alCenter) << true;
+}
+
+void TestGrid::textWiderThanItsCellStaysInside()
+{
+    QFETCH(int, align);
+    QFETCH(bool, bold);
+    showGrid(4, 3);
+    grid->Select(3, 2, 3, 2);
+    grid->SetCell(2, 1, "MMMMMMMMMMMM");
+    grid->SetAlignCell(2, 1, TMyAlign(align));
+    if (bold)
+        grid->SetCellBoldItalic(2, 1);
+    grid->Refresh();
+
+    // Cells 1 to 3 of row 1: empty, the wide text, empty.
+    const QImage image = widget->viewport()->grab().toImage();
+    const QRgb base = widget->palette().color(QPalette::Base).rgb();
+    const QRgb line = widget->palette().color(QPalette::Mid).rgb();
+    const int cellLeft = 2 * 51;
+    const int cellRight = cellLeft + 50; // one past the cell
+    int inked = 0;
+    for (int x = 51; x < 4 * 51 - 1; ++x) {
+        for (int y = 19; y < 19 + 18; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == base || (pixel == line && (x + 1) % 51 == 0))
+                continue;
+            QVERIFY2(x >= cellLeft + 2 && x < cellRight - 2, qPrintable(QString::number(x)));
+            ++inked;
+        }
+    }
+    QVERIFY(inked > 0);
 }
 
 void TestGrid::boundsOnANeverShownWindow()

@@ -1,0 +1,91 @@
+#include "platform/form.h"
+#include "platform/form_window.h"
+#include "platform/grid.h"
+
+#include <QTest>
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int cities = 100;
+
+// Names as the city table gives them: A..Z, then AA..ZZ and so on.
+std::string cityName(int index)
+{
+    return std::string(static_cast<std::size_t>(index / 26 + 1),
+                       static_cast<char>('A' + index % 26));
+}
+
+// The distance table as the search leaves it: a bold italic corner, the names along both
+// headers and a symmetric matrix of distances, every cell centred.
+void fillDistanceTable(TStringAlignGrid& grid)
+{
+    grid.SetCell(0, 0, "Město");
+    grid.SetAlignCell(0, 0, alCenter);
+    grid.SetCellBoldItalic(0, 0);
+    for (int i = 1; i <= cities; ++i) {
+        grid.SetCell(0, i, cityName(i - 1));
+        grid.SetAlignCell(0, i, alCenter);
+        grid.SetCell(i, 0, cityName(i - 1));
+        grid.SetAlignCell(i, 0, alCenter);
+    }
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> distance(1, 800);
+    for (int i = 1; i <= cities; ++i) {
+        grid.SetCellInt(i, i, 0);
+        grid.SetAlignCell(i, i, alCenter);
+        for (int j = i + 1; j <= cities; ++j) {
+            const int d = distance(random);
+            grid.SetCellInt(j, i, d);
+            grid.SetAlignCell(j, i, alCenter);
+            grid.SetCellInt(i, j, d);
+            grid.SetAlignCell(i, j, alCenter);
+        }
+    }
+}
+
+} // namespace
+
+// One immediate repaint of a shown 101 x 101 distance table, as the brute-force search
+// causes once per step while the distance window is open.
+class BenchGridPaint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void repaint_data();
+    void repaint();
+};
+
+void BenchGridPaint::repaint_data()
+{
+    QTest::addColumn<QSize>("window"); // outer size; the grid fills the client area
+    QTest::newRow("438 x 323") << QSize(438, 323);
+    QTest::newRow("1000 x 800") << QSize(1000, 800);
+}
+
+void BenchGridPaint::repaint()
+{
+    QFETCH(QSize, window);
+    TForm form("Vzdálenosti měst");
+    TStringAlignGrid grid(form, cities + 1, cities + 1, 1, 1);
+    grid.SetDefaultColWidth(50);
+    grid.SetDefaultRowHeight(18);
+    fillDistanceTable(grid);
+    form.SetWidth(window.width());
+    form.SetHeight(window.height());
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
+    grid.SetBounds(0, 0, form.ClientWidth(), form.ClientHeight());
+    QCoreApplication::processEvents();
+    grid.Refresh();
+    QBENCHMARK
+    {
+        grid.Refresh();
+    }
+}
+
+QTEST_MAIN(BenchGridPaint)
+#include "bench_grid_paint.moc"
