@@ -1,0 +1,359 @@
+// Speed of the two searches on a random instance.
+//
+// 1. Brute-force steps per second through the real windows (offscreen platform): the menu
+//    command runs as the user starts it, the event pump's hook times a bounded number of
+//    steps after a few warm-up steps and then asks the run to stop.
+// 2. The same step sequence without its drawing and repaints, two ways:
+//    - "step calls": the step's own sequence of BuildDistanceTable, ComputeLegs, TourLength,
+//      the record's copy and SwapCities on the real tables, with the step's map drawing,
+//      immediate repaints and event pump left out. BuildDistanceTable still clears the map
+//      and draws the cities, as it always does.
+//    - "tables only": the same sequence on plain cell tables with no drawing at all: the
+//      distance matrix written cell by cell as BuildDistanceTable writes it, the legs, the
+//      length, the record's copy, the exchange and the signature. This is the logic alone.
+// 3. A whole heuristic search, from the menu command to its closing message.
+//
+// Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_searches
+// One measurement alone, e.g. under a profiler: ./bench/bench_searches windows 100 200 (or
+// calls, or tables, with N and the number of steps), or ./bench/bench_searches heuristic 100.
+
+#include "map/form3.h"
+#include "model/form2.h"
+#include "model/form4.h"
+#include "model/integer_cell.h"
+#include "platform/random.h"
+#include "search/form5.h"
+#include "tests/support/app_fixture.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Wall-clock time and the CPU time of this thread, which runs the whole program: on a shared
+// machine the second does not depend on what else runs.
+struct Instant
+{
+    static Instant now()
+    {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return {Clock::now(), cpu.tv_sec + cpu.tv_nsec * 1e-9};
+    }
+    Clock::time_point wall;
+    double cpu = 0;
+};
+
+// Seconds between two instants, by the wall clock and by the thread's CPU time.
+struct Span
+{
+    Span() = default;
+    Span(const Instant& from, const Instant& to)
+        : wall(std::chrono::duration<double>(to.wall - from.wall).count()), cpu(to.cpu - from.cpu)
+    {}
+    double wall = 0;
+    double cpu = 0;
+};
+
+constexpr std::uint32_t seed = 2026;
+constexpr int warmUpSteps = 10;
+constexpr int repeats = 3;
+
+// The median of each clock over a few measurements.
+Span medianOf(const std::function<Span()>& measure)
+{
+    std::vector<double> walls;
+    std::vector<double> cpus;
+    for (int i = 0; i < repeats; ++i) {
+        const Span span = measure();
+        walls.push_back(span.wall);
+        cpus.push_back(span.cpu);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    Span median;
+    median.wall = walls[walls.size() / 2];
+    median.cpu = cpus[cpus.size() / 2];
+    return median;
+}
+
+// A fresh program with n random cities, as "Generuj náhodné" leaves them.
+struct Program
+{
+    explicit Program(int n)
+    {
+        SetRandSeed(seed);
+        Form1->_PocMest.SetPosition(n);
+        Form1->Button1.Click();
+        QCoreApplication::processEvents();
+    }
+    AppFixture fixture;
+};
+
+// Each of these times the given number of brute-force steps.
+Span windowedSteps(int n, int steps)
+{
+    Program program(n);
+    Instant start;
+    Instant end;
+    int pumps = 0;
+    program.fixture.app().SetPumpHook([&] {
+        ++pumps;
+        if (pumps == warmUpSteps)
+            start = Instant::now();
+        if (pumps == warmUpSteps + steps) {
+            end = Instant::now();
+            Form1->_minDblClick();
+        }
+    });
+    Form1->eenbrutlnsilou1.Click();
+    program.fixture.app().SetPumpHook(nullptr);
+    return {start, end};
+}
+
+// The bookkeeping of a run: sweep row, phase counter and phase signature over M rows.
+template <typename Table, typename Swap> class Sweep
+{
+public:
+    Sweep(const Table& cities, Swap swap) : cities_(cities), swap_(swap)
+    {
+        signature(phaseSignature_);
+        sweepRow_ = rows() + 1;
+    }
+    // Steps 15 to 17 of a step.
+    void exchange()
+    {
+        sweepRow_ = sweepRow_ == 2 ? rows() : sweepRow_ - 1;
+        swap_(sweepRow_, sweepRow_ - 1);
+        signature(signature_);
+        if (signature_ == phaseSignature_) {
+            if (phase_ < rows())
+                ++phase_;
+            swap_(1, phase_);
+            signature(phaseSignature_);
+        }
+    }
+
+private:
+    int rows() const { return cities_.RowCount() - 1; }
+    void signature(std::string& out) const
+    {
+        out.clear();
+        for (int r = 1; r <= rows(); ++r)
+            out += cities_.Cell(0, r);
+    }
+    const Table& cities_;
+    Swap swap_;
+    int sweepRow_ = 0;
+    int phase_ = 1;
+    std::string phaseSignature_;
+    std::string signature_;
+};
+
+Span stepCalls(int n, int steps)
+{
+    Program program(n);
+    TForm1& f = *Form1;
+    f.BuildDistanceTable();
+    f.ComputeLegs();
+    f.BestLength = f.TourLength();
+    Sweep sweep(Form2->SG, [&f](int a, int b) { f.SwapCities(a, b); });
+    const auto step = [&] {
+        f.BuildDistanceTable();
+        f.ComputeLegs();
+        if (f.TourLength() < f.BestLength) {
+            f.BestLength = f.TourLength();
+            f.CopyTable(Form5->SGMin, Form2->SG);
+        }
+        sweep.exchange();
+    };
+    for (int i = 0; i < warmUpSteps; ++i)
+        step();
+    const Instant start = Instant::now();
+    for (int i = 0; i < steps; ++i)
+        step();
+    return {start, Instant::now()};
+}
+
+// The city model on plain tables, doing what the program's operations do to their cells.
+class TablesOnly
+{
+public:
+    explicit TablesOnly(const CellTable& cities)
+        : cities_(cities), distances_(5, 5, 1, 1), best_(5, 5, 0, 1), n_(cities.RowCount() - 1)
+    {}
+    int distance(int a, int b) const
+    {
+        return Form1->Distance(cities_.CellInt(1, a), cities_.CellInt(2, a), cities_.CellInt(1, b),
+                               cities_.CellInt(2, b));
+    }
+    void buildDistances()
+    {
+        for (int r = 1; r <= n_; ++r) {
+            distances_.SetCell(0, r, cities_.Cell(0, r));
+            distances_.SetAlignCell(0, r, alCenter);
+            distances_.SetCell(r, 0, cities_.Cell(0, r));
+            distances_.SetAlignCell(r, 0, alCenter);
+        }
+        std::array<std::array<int, 2>, 101> at;
+        for (int r = 1; r <= n_; ++r)
+            at[r] = {cities_.CellInt(1, r), cities_.CellInt(2, r)};
+        std::array<char, 12> buf;
+        for (int i = 1; i <= n_; ++i) {
+            for (int j = 1; j <= n_; ++j) {
+                if (i == j) {
+                    distances_.SetCellInt(j, i, 0);
+                    distances_.SetAlignCell(j, i, alCenter);
+                    continue;
+                }
+                const std::string_view d =
+                    IntCellText(Form1->Distance(at[i][0], at[i][1], at[j][0], at[j][1]), buf);
+                distances_.SetCell(j, i, d);
+                distances_.SetAlignCell(j, i, alCenter);
+                distances_.SetCell(i, j, d);
+                distances_.SetAlignCell(i, j, alCenter);
+            }
+        }
+        distances_.SetColCount(n_ + 1);
+        distances_.SetRowCount(n_ + 1);
+    }
+    void computeLegs()
+    {
+        for (int r = 1; r <= n_; ++r)
+            cities_.SetCellInt(3, r, distance(r, r < n_ ? r + 1 : 1));
+    }
+    int tourLength() const
+    {
+        int sum = 0;
+        for (int r = 1; r <= n_; ++r)
+            sum += cities_.CellInt(3, r);
+        return sum;
+    }
+    void recordIfShorter()
+    {
+        if (tourLength() >= bestLength_)
+            return;
+        bestLength_ = tourLength();
+        best_.SetColCount(cities_.ColCount());
+        best_.SetRowCount(cities_.RowCount());
+        for (int row = 0; row < cities_.RowCount(); ++row)
+            for (int col = 0; col < cities_.ColCount(); ++col)
+                best_.SetCell(col, row, cities_.Cell(col, row));
+    }
+    void swapCities(int first, int second)
+    {
+        for (int col = 0; col < cities_.ColCount(); ++col) {
+            std::string a = cities_.Cell(col, first);
+            std::string b = cities_.Cell(col, second);
+            cities_.SetCell(col, first, b);
+            cities_.SetCell(col, second, a);
+        }
+        computeLegs();
+        buildDistances();
+    }
+    const CellTable& cities() const { return cities_; }
+    void startBest() { bestLength_ = tourLength(); }
+
+private:
+    CellTable cities_;
+    CellTable distances_;
+    CellTable best_;
+    int n_;
+    int bestLength_ = 0;
+};
+
+Span tablesOnly(int n, int steps)
+{
+    Program program(n);
+    TablesOnly model(Form2->SG);
+    model.buildDistances();
+    model.computeLegs();
+    model.startBest();
+    Sweep sweep(model.cities(), [&model](int a, int b) { model.swapCities(a, b); });
+    const auto step = [&] {
+        model.buildDistances();
+        model.computeLegs();
+        model.recordIfShorter();
+        sweep.exchange();
+    };
+    for (int i = 0; i < warmUpSteps; ++i)
+        step();
+    const Instant start = Instant::now();
+    for (int i = 0; i < steps; ++i)
+        step();
+    return {start, Instant::now()};
+}
+
+// From the menu command to the closing message.
+Span heuristicSearch(int n)
+{
+    Program program(n);
+    Instant end;
+    SetMessageHook([&end](const std::string&) { end = Instant::now(); });
+    const Instant start = Instant::now();
+    Form1->eenheuristick1.Click();
+    return {start, end};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication toolkit(argc, argv);
+
+    // One measurement alone, e.g. for a profiler: "windows|calls|tables N STEPS" or
+    // "heuristic N".
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3) {
+        const int n = args[2].toInt();
+        if (args[1] == "heuristic") {
+            const Span span = heuristicSearch(n);
+            std::printf("heuristic, N = %d: %.3f s wall, %.3f s CPU\n", n, span.wall, span.cpu);
+            return 0;
+        }
+        const int steps = args.size() > 3 ? args[3].toInt() : 200;
+        const std::map<QString, std::function<Span(int, int)>> measures = {
+            {"windows", windowedSteps}, {"calls", stepCalls}, {"tables", tablesOnly}};
+        const auto measure = measures.find(args[1]);
+        if (measure == measures.end())
+            return 2;
+        const Span span = measure->second(n, steps);
+        std::printf("%s, N = %d: %.0f steps per second wall, %.0f CPU\n", qPrintable(args[1]), n,
+                    steps / span.wall, steps / span.cpu);
+        return 0;
+    }
+
+    std::printf("brute-force steps per second, wall clock / thread CPU time, median of %d\n",
+                repeats);
+    std::printf("%4s %6s %17s %17s %17s %11s\n", "N", "steps", "windows", "step calls",
+                "tables only", "ratio (CPU)");
+    for (const auto& [n, steps] : {std::pair{10, 500}, std::pair{30, 1000}, std::pair{100, 1000}}) {
+        const Span windowed = medianOf([n, steps] { return windowedSteps(n, steps); });
+        const Span calls = medianOf([n, steps] { return stepCalls(n, steps); });
+        const Span tables = medianOf([n, steps] { return tablesOnly(n, steps); });
+        std::printf("%4d %6d %8.0f /%7.0f %8.0f /%7.0f %8.0f /%7.0f %11.2f\n", n, steps,
+                    steps / windowed.wall, steps / windowed.cpu, steps / calls.wall,
+                    steps / calls.cpu, steps / tables.wall, steps / tables.cpu,
+                    windowed.cpu / tables.cpu);
+        std::fflush(stdout);
+    }
+
+    const Span heuristic = medianOf([] { return heuristicSearch(100); });
+    std::printf("heuristic search, N = 100, command to closing message: %.3f s wall, %.3f s CPU "
+                "(median of %d)\n",
+                heuristic.wall, heuristic.cpu, repeats);
+    return 0;
+}
