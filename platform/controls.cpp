@@ -231,10 +231,6 @@ TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int po
     QObject::connect(up, &QToolButton::clicked, [this] { Dispatch([this] { Step(1); }); });
     QObject::connect(down, &QToolButton::clicked, [this] { Dispatch([this] { Step(-1); }); });
 
-    // Every valid text typed becomes the position; invalid text leaves the last valid one.
-    QObject::connect(edit, &QLineEdit::textChanged, [this](const QString& text) {
-        parsePosition(text.toStdString(), min_, max_, position_);
-    });
     impl_->keys = std::make_unique<ArrowKeys>(*this);
     edit->installEventFilter(impl_->keys.get());
     SetPosition(position);
@@ -245,6 +241,8 @@ TUpDown::~TUpDown()
     associate_.impl_->edit->removeEventFilter(impl_->keys.get());
 }
 
+// The typed text is taken when the position is read, as the arrows and the program read it;
+// a text that is no valid position leaves the position last read or set.
 int TUpDown::Position() const
 {
     parsePosition(associate_.Text(), min_, max_, position_);

@@ -5,6 +5,8 @@
 #include "search/form5.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +29,7 @@ private slots:
     void tableWindowsKeepTheirGridFilled();
     void countControlReadsAndClamps_data();
     void countControlReadsAndClamps();
+    void typingKeyByKeyKeepsTheLastReadPosition();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -196,6 +199,25 @@ void TestStartup::countControlReadsAndClamps()
     QCOMPARE(Form1->_PocMestText.Text(), std::string("0"));
     Form1->_PocMest.Step(-1);
     QCOMPARE(Form1->_PocMest.Position(), 0);
+}
+
+// The text passes through "1" and "15" while "150" is typed; nobody reads it meanwhile, so
+// the invalid end result leaves the position as it was last read.
+void TestStartup::typingKeyByKeyKeepsTheLastReadPosition()
+{
+    QLineEdit* edit = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* candidate = qobject_cast<QLineEdit*>(widget); candidate && candidate->text() == "6")
+            edit = candidate;
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, "150");
+    QCOMPARE(Form1->_PocMestText.Text(), std::string("150"));
+    QCOMPARE(Form1->_PocMest.Position(), 6);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(Form1->_PocMest.Position(), 15);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(Form1->_PocMestText.Text(), std::string("16"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -38,7 +38,7 @@ void fillNamed(TStringAlignGrid& grid, int cols, int rows)
 {
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col)
-            grid.SetCell(col, row, "c" + std::to_string(col) + "r" + std::to_string(row));
+            grid.SetCell(col, row, QStringLiteral("c%1r%2").arg(col).arg(row).toStdString());
     }
 }
 

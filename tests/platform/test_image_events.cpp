@@ -24,7 +24,7 @@ std::string button(TMouseButton button)
 
 std::string at(int x, int y)
 {
-    return " " + std::to_string(x) + "," + std::to_string(y);
+    return QStringLiteral(" %1,%2").arg(x).arg(y).toStdString();
 }
 
 // Records the paint events of a widget.
