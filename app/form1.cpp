@@ -10,14 +10,13 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
     : TForm("Trasimo"), _PocMestText(*this, 16, 24, 121, 21, "Počet měst:"),
-      _PocMest(*this, _PocMestText, 0, 100, 6),
-      Button1(*this, 160, 0, 105, 25, "Generuj náhodné"),
+      _PocMest(*this, _PocMestText, 0, 100, 6), Button1(*this, 160, 0, 105, 25, "Generuj náhodné"),
       Button3(*this, 160, 32, 105, 25, "Nastav ručně"), _min(*this, 17, 53, "0000"),
       _MinR(*this, 60, 53, "0000"), _MinRuc(*this, 108, 53, "0000"), MainMenu1(*this),
       Okna1(MainMenu1.AddMenu("Okna")),
       Souadnicemst1(Okna1.Add("Tabulka souřadnice měst", [this] { Souadnicemst1Click(); })),
-      Vzdlenostimst1(Okna1.Add("Tabulka vzdálenosti měst - pro náhodné",
-                               [this] { Vzdlenostimst1Click(); })),
+      Vzdlenostimst1(
+          Okna1.Add("Tabulka vzdálenosti měst - pro náhodné", [this] { Vzdlenostimst1Click(); })),
       Mapamst1(Okna1.Add("Obrázek mapy měst", [this] { Mapamst1Click(); })),
       abulkavzdlenostimstprorunzadn1(Okna1.Add("Tabulka vzdálenosti měst - pro ruční zadání",
                                                [this] { abulkavzdlenostimstprorunzadn1Click(); })),

@@ -7,8 +7,7 @@
 WindowSet::WindowSet()
     : form1_(std::make_unique<TForm1>()), form4_(std::make_unique<TForm4>()),
       form5_(std::make_unique<TForm5>())
-{
-}
+{}
 
 // The windows the application owns go first, then the main window with the ones it owns.
 WindowSet::~WindowSet()

@@ -4,7 +4,8 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3()
     : TForm("Mapa"), I1(*this, 0, 0, 641, 497),
-      Hamiltonovskcesta1(PopupMenu1.Add("Hamiltonovská cesta?", [this] { Hamiltonovskcesta1Click(); })),
+      Hamiltonovskcesta1(
+          PopupMenu1.Add("Hamiltonovská cesta?", [this] { Hamiltonovskcesta1Click(); })),
       Spotidlkuspoje1(PopupMenu1.Add("Spočti délku spoje", [this] { Spotidlkuspoje1Click(); })),
       Nulujispoje1(PopupMenu1.Add("Nuluji spoje", [this] { Nulujispoje1Click(); }))
 {
@@ -12,7 +13,9 @@ TForm3::TForm3()
     SetFixedClientSize(641, 498);
     I1.SetHint("Dvojklik - město\nKlik a tažení myši - spoj\nPravé tlačítko myši - Menu");
     I1.SetPopupMenu(&PopupMenu1);
-    I1.OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { I1MouseDown(b, s, x, y); };
+    I1.OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
+        I1MouseDown(b, s, x, y);
+    };
     I1.OnMouseMove = [this](TShiftState s, int x, int y) { I1MouseMove(s, x, y); };
     I1.OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { I1MouseUp(b, s, x, y); };
     I1.OnDblClick = [this] { I1DblClick(); };

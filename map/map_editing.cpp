@@ -80,8 +80,8 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
     EndY = cities.CellInt(2, a);
     drawBand(*this); // the link is drawn inverted, like the band
     I1.Canvas().Pen.Mode = SavedPenMode;
-    const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b), cities.CellInt(1, a),
-                                       cities.CellInt(2, a));
+    const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b),
+                                       cities.CellInt(1, a), cities.CellInt(2, a));
     Form6->SG.SetCellInt(b, a, length);
     Form6->SG.SetCellInt(a, b, length);
 }

@@ -40,8 +40,7 @@ template <typename Rows> [[gnu::noinline]] TMyAlign* alignForWrite(Rows& rows, i
 CellTable::CellTable(int colCount, int rowCount, int fixedCols, int fixedRows)
     : colCount_(colCount < 1 ? 1 : colCount), rowCount_(rowCount < 1 ? 1 : rowCount),
       fixedCols_(fixedCols), fixedRows_(fixedRows)
-{
-}
+{}
 
 void CellTable::SetColCount(int count)
 {
@@ -162,8 +161,8 @@ void CellTable::SetAlignRow(int row, TMyAlign align)
 
 TMyAlign CellTable::EffectiveAlign(int col, int row) const
 {
-    for (const TMyAlign align :
-         {AlignCell(col, row), valueAt(colAlign_, col, alDefault), valueAt(rowAlign_, row, alDefault)}) {
+    for (const TMyAlign align : {AlignCell(col, row), valueAt(colAlign_, col, alDefault),
+                                 valueAt(rowAlign_, row, alDefault)}) {
         if (align != alDefault)
             return align;
     }

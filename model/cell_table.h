@@ -7,7 +7,13 @@
 #include <vector>
 
 // Horizontal alignment of a cell; the values are fixed by the tables' design.
-enum TMyAlign : std::uint8_t { alRight = 0, alLeft = 1, alCenter = 2, alDefault = 3 };
+enum TMyAlign : std::uint8_t
+{
+    alRight = 0,
+    alLeft = 1,
+    alCenter = 2,
+    alDefault = 3
+};
 
 // A grid of text cells addressed (column, row). What is stored does not depend on the
 // visible counts: a cell written outside them keeps its text and shows again when the

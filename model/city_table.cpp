@@ -35,9 +35,12 @@ void TForm1::ComputeLegs()
     CellTable& sg = Form2->SG;
     const int n = _PocMest.Position();
     for (int r = 1; r < n; ++r)
-        sg.SetCellInt(3, r, Distance(sg.CellInt(1, r), sg.CellInt(2, r), sg.CellInt(1, r + 1), sg.CellInt(2, r + 1)));
+        sg.SetCellInt(3, r,
+                      Distance(sg.CellInt(1, r), sg.CellInt(2, r), sg.CellInt(1, r + 1),
+                               sg.CellInt(2, r + 1)));
     if (n >= 1)
-        sg.SetCellInt(3, n, Distance(sg.CellInt(1, n), sg.CellInt(2, n), sg.CellInt(1, 1), sg.CellInt(2, 1)));
+        sg.SetCellInt(
+            3, n, Distance(sg.CellInt(1, n), sg.CellInt(2, n), sg.CellInt(1, 1), sg.CellInt(2, 1)));
 }
 
 int TForm1::TourLength()

@@ -21,7 +21,8 @@ void useDesignFont()
 {
     if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                   {QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Liberation Sans"),
                                     QStringLiteral("Sans Serif")});
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);

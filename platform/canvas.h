@@ -45,7 +45,7 @@ struct TBrush
 // clipped. Text needs the toolkit's application object to exist.
 class TCanvas
 {
-  public:
+public:
     // A white picture.
     TCanvas(int width, int height);
     ~TCanvas();
@@ -78,7 +78,7 @@ class TCanvas
     // clipped to the picture; an operation that paints nothing tells nothing.
     void SetChangeHandler(std::function<void(int, int, int, int)> handler);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int width_;

@@ -59,7 +59,8 @@ struct TLabel::Impl
     std::unique_ptr<DoubleClickLabel> widget;
 };
 
-TLabel::TLabel(TForm& owner, int left, int top, std::string_view caption) : impl_(std::make_unique<Impl>())
+TLabel::TLabel(TForm& owner, int left, int top, std::string_view caption)
+    : impl_(std::make_unique<Impl>())
 {
     impl_->widget = std::make_unique<DoubleClickLabel>(*this, owner.window().client());
     impl_->widget->move(left, top);
@@ -147,7 +148,8 @@ struct TLabeledEdit::Impl
     std::unique_ptr<QLabel> label;
 };
 
-TLabeledEdit::TLabeledEdit(TForm& owner, int left, int top, int width, int height, std::string_view label)
+TLabeledEdit::TLabeledEdit(TForm& owner, int left, int top, int width, int height,
+                           std::string_view label)
     : impl_(std::make_unique<Impl>())
 {
     QWidget* client = owner.window().client();

@@ -55,7 +55,8 @@ int menuBarHeight(const QMainWindow& window)
 
 TForm::TForm(std::string_view caption) : window_(std::make_unique<FormWindow>(*this))
 {
-    window_->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    window_->setWindowTitle(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     if (Application)
         Application->formCreated(*this);
 }

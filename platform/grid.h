@@ -14,7 +14,7 @@ class TForm;
 // later repaint; Refresh repaints at once.
 class TStringAlignGrid : public CellTable
 {
-  public:
+public:
     TStringAlignGrid(TForm& owner, int colCount, int rowCount, int fixedCols, int fixedRows);
     ~TStringAlignGrid();
 
@@ -45,6 +45,6 @@ class TStringAlignGrid : public CellTable
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
 };

@@ -43,7 +43,7 @@ constexpr TShiftState ssDouble = 1u << 6;
 // buttons than the three named are not reported.
 class TImage
 {
-  public:
+public:
     TImage(TForm& owner, int left, int top, int width, int height);
     ~TImage();
     TImage(const TImage&) = delete;
@@ -68,6 +68,6 @@ class TImage
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
 };

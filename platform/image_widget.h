@@ -13,21 +13,21 @@
 class ImageWidget : public QWidget
 {
     Q_OBJECT
-  public:
+public:
     ImageWidget(TImage& image, QWidget* parent);
 
     // From now on the widget shows the canvas's pixels, without a copy of them.
     void ShowPicture(TCanvas& canvas);
     void SetPopupMenu(TPopupMenu* menu) { popup_ = menu; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void changed(const QRect& rect);
     void pressed(const QMouseEvent& event, TShiftState extra);
 

@@ -39,7 +39,8 @@ void ShowMessage(std::string_view text)
 {
     if (answeredElsewhere(text))
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trasimo"), toQString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trasimo"), toQString(text),
+                    QMessageBox::Ok);
     box.exec();
 }
 

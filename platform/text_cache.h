@@ -23,12 +23,12 @@ struct RenderedText
 // copy of pixels.
 class TextCache
 {
-  public:
+public:
     // Colours are 0x00RRGGBB.
     const RenderedText& Get(std::string_view text, std::uint32_t background,
                             std::uint32_t foreground);
 
-  private:
+private:
     struct Entry
     {
         std::vector<std::uint8_t> coverage; // how much of each pixel the glyphs cover, 0..255

@@ -158,7 +158,8 @@ void TestStartup::konecIsTheQuitRequest()
 
 void TestStartup::tableWindowsKeepTheirGridFilled()
 {
-    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form4), static_cast<TForm*>(Form6)})
+    for (TForm* form :
+         {static_cast<TForm*>(Form2), static_cast<TForm*>(Form4), static_cast<TForm*>(Form6)})
         form->Show();
     const std::pair<TForm*, TStringAlignGrid*> tables[] = {
         {Form2, &Form2->SG}, {Form4, &Form4->SG}, {Form6, &Form6->SG}};
@@ -207,7 +208,8 @@ void TestStartup::typingKeyByKeyKeepsTheLastReadPosition()
 {
     QLineEdit* edit = nullptr;
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* candidate = qobject_cast<QLineEdit*>(widget); candidate && candidate->text() == "6")
+        if (auto* candidate = qobject_cast<QLineEdit*>(widget);
+            candidate && candidate->text() == "6")
             edit = candidate;
     QVERIFY(edit);
     edit->selectAll();

@@ -75,9 +75,9 @@ void TestCellTable::integerWrite()
 void TestCellTable::countSetters_data()
 {
     QTest::addColumn<int>("fixed");
-    QTest::addColumn<QList<int>>("counts");     // set one after another
-    QTest::addColumn<int>("count");             // resulting count
-    QTest::addColumn<int>("fixedAfter");        // resulting fixed count
+    QTest::addColumn<QList<int>>("counts"); // set one after another
+    QTest::addColumn<int>("count");         // resulting count
+    QTest::addColumn<int>("fixedAfter");    // resulting fixed count
     QTest::newRow("zero becomes one") << 1 << QList<int>{0} << 1 << 0;
     QTest::newRow("negative becomes one") << 1 << QList<int>{-5} << 1 << 0;
     QTest::newRow("above fixed keeps fixed") << 1 << QList<int>{2} << 2 << 1;

@@ -68,7 +68,7 @@ void scribble(TCanvas& canvas)
 class TestCanvas : public QObject
 {
     Q_OBJECT
-  private slots:
+private slots:
     void lineCoversStartNotEnd_data();
     void lineCoversStartNotEnd();
     void lineToCurrentPositionPaintsNothing();

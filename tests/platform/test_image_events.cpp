@@ -30,12 +30,12 @@ std::string at(int x, int y)
 // Records the paint events of a widget.
 class PaintSpy : public QObject
 {
-  public:
+public:
     explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
     QRegion painted;
     int paints = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
@@ -53,7 +53,7 @@ class PaintSpy : public QObject
 class TestImageEvents : public QObject
 {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -67,7 +67,7 @@ class TestImageEvents : public QObject
     void refreshPaintsAtOnce();
     void hintKeepsItsLines();
 
-  private:
+private:
     // Window coordinates of a point of the picture.
     QPoint inWindow(int x, int y) const;
     QWindow* window() const { return form->window().windowHandle(); }
