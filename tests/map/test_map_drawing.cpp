@@ -1,6 +1,7 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
 
 #include <QTest>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
 using Picture = std::vector<std::uint32_t>;
 
 // Cities away from each other and from the edges, with lines in many directions.
@@ -27,17 +27,6 @@ constexpr std::uint32_t white = clWhite;
 TCanvas& picture()
 {
     return Form3->I1.Canvas();
-}
-
-void placeCities(const std::vector<Point>& points)
-{
-    Form1->_PocMest.SetPosition(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        Form2->SG.SetCell(0, row, Form1->CityName(row - 1));
-        Form2->SG.SetCellInt(1, row, points[i][0]);
-        Form2->SG.SetCellInt(2, row, points[i][1]);
-    }
 }
 
 Picture snapshot()

@@ -2,26 +2,12 @@
 #include "model/form2.h"
 #include "platform/random.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
 
 #include <QTest>
 
 #include <memory>
 #include <set>
-
-namespace {
-
-void placeCities(const std::vector<std::array<int, 2>>& points)
-{
-    Form1->_PocMest.SetPosition(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        Form2->SG.SetCell(0, row, Form1->CityName(row - 1));
-        Form2->SG.SetCellInt(1, row, points[i][0]);
-        Form2->SG.SetCellInt(2, row, points[i][1]);
-    }
-}
-
-} // namespace
 
 class TestCityTable : public QObject
 {

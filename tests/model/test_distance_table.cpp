@@ -2,6 +2,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
 
 #include <QTest>
 
@@ -14,8 +15,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-
 // Rows 2 and 5 share a position.
 const std::vector<Point> sixCities = {{60, 60},   {581, 80}, {600, 430},
                                       {320, 250}, {581, 80}, {330, 40}};
@@ -23,17 +22,6 @@ const std::vector<Point> sixCities = {{60, 60},   {581, 80}, {600, 430},
 CellTable& distances()
 {
     return Form4->SG;
-}
-
-void placeCities(const std::vector<Point>& points)
-{
-    Form1->_PocMest.SetPosition(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        Form2->SG.SetCell(0, row, Form1->CityName(row - 1));
-        Form2->SG.SetCellInt(1, row, points[i][0]);
-        Form2->SG.SetCellInt(2, row, points[i][1]);
-    }
 }
 
 std::vector<std::uint32_t> mapPixels()

@@ -3,6 +3,7 @@
 #include "model/form4.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
 
 #include <QTest>
 
@@ -14,21 +15,13 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-
 // A, B, C, D; the trip A B C D is 100 + 141 + 100 + 141 = 482 long.
 const std::vector<Point> square = {{100, 100}, {200, 100}, {100, 200}, {200, 200}};
 
-void placeCities(const std::vector<Point>& points)
+void placeCitiesWithLegs(const std::vector<Point>& points)
 {
-    Form1->_PocMest.SetPosition(static_cast<int>(points.size()));
+    placeCities(points);
     Form2->SG.SetRowCount(static_cast<int>(points.size()) + 1);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        Form2->SG.SetCell(0, row, Form1->CityName(row - 1));
-        Form2->SG.SetCellInt(1, row, points[i][0]);
-        Form2->SG.SetCellInt(2, row, points[i][1]);
-    }
     Form1->ComputeLegs();
 }
 
@@ -110,7 +103,7 @@ void TestTourStore::copyTakesSizeAndText()
 
 void TestTourStore::copyShowsBothSums()
 {
-    placeCities(square);
+    placeCitiesWithLegs(square);
     Form1->CopyTable(Form5->SGMin, Form2->SG);
     QCOMPARE(Form5->_Suma1.Caption(), std::string("482"));
     QCOMPARE(Form5->_suma.Caption(), std::string("0")); // the base table is still empty
@@ -146,7 +139,7 @@ void TestTourStore::legSum()
 
 void TestTourStore::swapFirstAndThird()
 {
-    placeCities(square);
+    placeCitiesWithLegs(square);
     Form1->Msta1Click();
     const auto citiesAlone = mapPixels();
     Form1->DrawTour();
@@ -180,7 +173,7 @@ void TestTourStore::swapFirstAndThird()
 
 void TestTourStore::swapWithItselfStillRebuilds()
 {
-    placeCities(square);
+    placeCitiesWithLegs(square);
     Form2->SG.SetCell(3, 2, "999");
     Form4->SG.SetCell(1, 1, "stale");
     Form1->Msta1Click();
@@ -208,7 +201,7 @@ void TestTourStore::recordIfShorter()
 {
     QFETCH(int, best);
     QFETCH(bool, records);
-    placeCities(square);
+    placeCitiesWithLegs(square);
     Form1->BestLength = best;
     const CellTable before = labelled(3, 2, "best ");
     Form1->CopyTable(Form5->SGMin, before);
