@@ -22,19 +22,6 @@ template <typename T> T valueAt(const std::vector<T>& values, int index, T fallb
     return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : fallback;
 }
 
-// Out of line, like the text's: growing is rare.
-template <typename Rows> [[gnu::noinline]] TMyAlign* alignForWrite(Rows& rows, int col, int row)
-{
-    if (!storable(col, row))
-        return nullptr;
-    if (row >= static_cast<int>(rows.size()))
-        rows.resize(row + 1);
-    auto& aligns = rows[row].align;
-    if (col >= static_cast<int>(aligns.size()))
-        aligns.resize(col + 1, alDefault);
-    return &aligns[col];
-}
-
 } // namespace
 
 CellTable::CellTable(int colCount, int rowCount, int fixedCols, int fixedRows)
@@ -88,20 +75,9 @@ const std::string& CellTable::Cell(int col, int row) const
     return &text[col];
 }
 
-void CellTable::SetCell(int col, int row, std::string_view text)
+void CellTable::store(std::string& cell, std::string_view text)
 {
-    std::string* cell = nullptr;
-    if (row >= 0 && row < static_cast<int>(rows_.size())) {
-        auto& texts = rows_[row].text;
-        if (col >= 0 && col < static_cast<int>(texts.size()))
-            cell = &texts[col];
-    }
-    if (!cell)
-        cell = cellForWrite(col, row);
-    // Rewriting a cell with the text it holds changes nothing a view would show.
-    if (!cell || *cell == text)
-        return;
-    cell->assign(text);
+    cell.assign(text);
     changed();
 }
 
@@ -123,20 +99,17 @@ TMyAlign CellTable::AlignCell(int col, int row) const
     return valueAt(rows_[row].align, col, alDefault);
 }
 
-void CellTable::SetAlignCell(int col, int row, TMyAlign align)
+// Out of line, like the text's: growing is rare.
+[[gnu::noinline]] TMyAlign* CellTable::alignForWrite(int col, int row)
 {
-    TMyAlign* cell = nullptr;
-    if (row >= 0 && row < static_cast<int>(rows_.size())) {
-        auto& aligns = rows_[row].align;
-        if (col >= 0 && col < static_cast<int>(aligns.size()))
-            cell = &aligns[col];
-    }
-    if (!cell)
-        cell = alignForWrite(rows_, col, row);
-    if (!cell || *cell == align)
-        return;
-    *cell = align;
-    changed();
+    if (!storable(col, row))
+        return nullptr;
+    if (row >= static_cast<int>(rows_.size()))
+        rows_.resize(row + 1);
+    auto& aligns = rows_[row].align;
+    if (col >= static_cast<int>(aligns.size()))
+        aligns.resize(col + 1, alDefault);
+    return &aligns[col];
 }
 
 void CellTable::SetAlignCol(int col, TMyAlign align)

@@ -54,7 +54,27 @@ private:
         std::vector<std::string> text;
         std::vector<TMyAlign> align;
     };
+    template <typename T>
+    static T* existing(std::vector<Row>& rows, std::vector<T> Row::*field, int col, int row)
+    {
+        if (row < 0 || row >= static_cast<int>(rows.size()))
+            return nullptr;
+        auto& values = rows[row].*field;
+        return col >= 0 && col < static_cast<int>(values.size()) ? &values[col] : nullptr;
+    }
     std::string* cellForWrite(int col, int row);
+    void store(std::string& cell, std::string_view text);
+    // Cell texts are a few characters long: a plain loop beats a call to memcmp.
+    static bool sameText(const std::string& cell, std::string_view text)
+    {
+        if (cell.size() != text.size())
+            return false;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (cell[i] != text[i])
+                return false;
+        return true;
+    }
+    TMyAlign* alignForWrite(int col, int row);
     void changed()
     {
         if (!changed_) {
@@ -74,3 +94,27 @@ private:
     bool changed_ = false;
     std::function<void()> onChange_;
 };
+
+// The writes are defined here so that they inline: the distance table makes tens of thousands
+// of them per rebuild, nearly all to cells that exist already.
+inline void CellTable::SetCell(int col, int row, std::string_view text)
+{
+    std::string* cell = existing(rows_, &Row::text, col, row);
+    if (!cell)
+        cell = cellForWrite(col, row);
+    // Rewriting a cell with the text it holds changes nothing a view would show.
+    if (!cell || sameText(*cell, text))
+        return;
+    store(*cell, text);
+}
+
+inline void CellTable::SetAlignCell(int col, int row, TMyAlign align)
+{
+    TMyAlign* cell = existing(rows_, &Row::align, col, row);
+    if (!cell)
+        cell = alignForWrite(col, row);
+    if (!cell || *cell == align)
+        return;
+    *cell = align;
+    changed();
+}

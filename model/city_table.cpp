@@ -3,6 +3,7 @@
 #include "model/form2.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::string TForm1::CityName(int index) const
@@ -13,11 +14,13 @@ std::string TForm1::CityName(int index) const
 
 int TForm1::Distance(int x1, int y1, int x2, int y2) const
 {
-    // Wider than 32 bits so that no pair of points can overflow; map coordinates never
-    // come near that.
-    const long long dx = static_cast<long long>(x1) - x2;
-    const long long dy = static_cast<long long>(y1) - y2;
-    return static_cast<int>(std::llround(std::sqrt(static_cast<double>(dx * dx + dy * dy))));
+    // In double rather than 32 bits, so that no pair of points can overflow: every sum of
+    // squares of map coordinates is exact there. A root of a whole number is never halfway
+    // between two integers, so adding a half and truncating rounds it to the nearest.
+    const double dx = static_cast<double>(x1) - x2;
+    const double dy = static_cast<double>(y1) - y2;
+    const double rounded = std::sqrt(dx * dx + dy * dy) + 0.5;
+    return static_cast<int>(std::min(rounded, 2147483647.0));
 }
 
 void TForm1::PlaceRandomCities()

@@ -75,6 +75,16 @@ int IntCellRead(std::string_view text)
 
 std::string_view IntCellText(int value, std::span<char, 12> buf)
 {
+    // Distances and coordinates are small and positive; they take the short way.
+    if (value >= 0 && value < 1000) {
+        std::size_t length = 0;
+        if (value >= 100)
+            buf[length++] = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            buf[length++] = static_cast<char>('0' + value / 10 % 10);
+        buf[length++] = static_cast<char>('0' + value % 10);
+        return {buf.data(), length};
+    }
     const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return {buf.data(), static_cast<std::size_t>(result.ptr - buf.data())};
 }

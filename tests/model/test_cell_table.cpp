@@ -57,6 +57,10 @@ void TestCellTable::integerWrite_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("one digit") << 9 << "9";
+    QTest::newRow("two digits") << 10 << "10";
+    QTest::newRow("three digits") << 999 << "999";
+    QTest::newRow("four digits") << 1000 << "1000";
     QTest::newRow("positive") << 1234567 << "1234567";
     QTest::newRow("negative") << -42 << "-42";
     QTest::newRow("minimum") << (-2147483647 - 1) << "-2147483648";

@@ -64,6 +64,9 @@ void TestCityTable::distance_data()
     QTest::newRow("diagonal 141") << QList<int>{10, 10, 110, 110} << 141;
     QTest::newRow("same point") << QList<int>{5, 5, 5, 5} << 0;
     QTest::newRow("negative coordinates") << QList<int>{-3, 0, 0, -4} << 5;
+    QTest::newRow("beyond 32-bit squares") << QList<int>{0, 0, 46341, 0} << 46341;
+    QTest::newRow("beyond 32-bit distance")
+        << QList<int>{-2147483647 - 1, 0, 2147483647, 0} << 2147483647;
 }
 
 void TestCityTable::distance()
