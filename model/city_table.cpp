@@ -1,10 +1,8 @@
 #include "app/form1.h"
 #include "map/form3.h"
+#include "model/arrangement.h"
 #include "model/form2.h"
 #include "platform/random.h"
-
-#include <algorithm>
-#include <cmath>
 
 std::string TForm1::CityName(int index) const
 {
@@ -14,13 +12,7 @@ std::string TForm1::CityName(int index) const
 
 int TForm1::Distance(int x1, int y1, int x2, int y2) const
 {
-    // In double rather than 32 bits, so that no pair of points can overflow: every sum of
-    // squares of map coordinates is exact there. A root of a whole number is never halfway
-    // between two integers, so adding a half and truncating rounds it to the nearest.
-    const double dx = static_cast<double>(x1) - x2;
-    const double dy = static_cast<double>(y1) - y2;
-    const double rounded = std::sqrt(dx * dx + dy * dy) + 0.5;
-    return static_cast<int>(std::min(rounded, 2147483647.0));
+    return RoundedDistance(x1, y1, x2, y2);
 }
 
 void TForm1::PlaceRandomCities()
@@ -35,22 +27,10 @@ void TForm1::PlaceRandomCities()
 
 void TForm1::ComputeLegs()
 {
-    CellTable& sg = Form2->SG;
-    const int n = _PocMest.Position();
-    for (int r = 1; r < n; ++r)
-        sg.SetCellInt(3, r,
-                      Distance(sg.CellInt(1, r), sg.CellInt(2, r), sg.CellInt(1, r + 1),
-                               sg.CellInt(2, r + 1)));
-    if (n >= 1)
-        sg.SetCellInt(
-            3, n, Distance(sg.CellInt(1, n), sg.CellInt(2, n), sg.CellInt(1, 1), sg.CellInt(2, 1)));
+    WriteLegs(Form2->SG, _PocMest.Position());
 }
 
 int TForm1::TourLength()
 {
-    const int n = _PocMest.Position();
-    unsigned sum = 0; // wraps like the design's unchecked 32-bit sum, without undefined behaviour
-    for (int r = 1; r <= n; ++r)
-        sum += static_cast<unsigned>(Form2->SG.CellInt(3, r));
-    return static_cast<int>(sum);
+    return SumLegs(Form2->SG, _PocMest.Position());
 }

@@ -8,9 +8,10 @@
 //      the record's copy and SwapCities on the real tables, with the step's map drawing,
 //      immediate repaints and event pump left out. BuildDistanceTable still clears the map
 //      and draws the cities, as it always does.
-//    - "tables only": the same sequence on plain cell tables with no drawing at all: the
-//      distance matrix written cell by cell as BuildDistanceTable writes it, the legs, the
-//      length, the record's copy, the exchange and the signature. This is the logic alone.
+//    - "tables only": the same sequence on plain cell tables with no drawing at all, through
+//      the same table functions the window operations call (model/arrangement.h): the
+//      distance matrix, the legs, the length, the record's copy, the exchange and the
+//      signature. This is the logic alone.
 // 3. A whole heuristic search, from the menu command to its closing message.
 //
 // Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_searches
@@ -18,9 +19,9 @@
 // calls, or tables, with N and the number of steps), or ./bench/bench_searches heuristic 100.
 
 #include "map/form3.h"
+#include "model/arrangement.h"
 #include "model/form2.h"
 #include "model/form4.h"
-#include "model/integer_cell.h"
 #include "platform/random.h"
 #include "search/form5.h"
 #include "tests/support/app_fixture.h"
@@ -186,84 +187,30 @@ Span stepCalls(int n, int steps)
     return {start, Instant::now()};
 }
 
-// The city model on plain tables, doing what the program's operations do to their cells.
+// The city model on plain tables: the program's own table work, without drawing or windows.
 class TablesOnly
 {
 public:
     explicit TablesOnly(const CellTable& cities)
         : cities_(cities), distances_(5, 5, 1, 1), best_(5, 5, 0, 1), n_(cities.RowCount() - 1)
     {}
-    int distance(int a, int b) const
-    {
-        return Form1->Distance(cities_.CellInt(1, a), cities_.CellInt(2, a), cities_.CellInt(1, b),
-                               cities_.CellInt(2, b));
-    }
-    void buildDistances()
-    {
-        for (int r = 1; r <= n_; ++r) {
-            distances_.SetCell(0, r, cities_.Cell(0, r));
-            distances_.SetAlignCell(0, r, alCenter);
-            distances_.SetCell(r, 0, cities_.Cell(0, r));
-            distances_.SetAlignCell(r, 0, alCenter);
-        }
-        std::array<std::array<int, 2>, 101> at;
-        for (int r = 1; r <= n_; ++r)
-            at[r] = {cities_.CellInt(1, r), cities_.CellInt(2, r)};
-        std::array<char, 12> buf;
-        for (int i = 1; i <= n_; ++i) {
-            for (int j = 1; j <= n_; ++j) {
-                if (i == j) {
-                    distances_.SetCellInt(j, i, 0);
-                    distances_.SetAlignCell(j, i, alCenter);
-                    continue;
-                }
-                const std::string_view d =
-                    IntCellText(Form1->Distance(at[i][0], at[i][1], at[j][0], at[j][1]), buf);
-                distances_.SetCell(j, i, d);
-                distances_.SetAlignCell(j, i, alCenter);
-                distances_.SetCell(i, j, d);
-                distances_.SetAlignCell(i, j, alCenter);
-            }
-        }
-        distances_.SetColCount(n_ + 1);
-        distances_.SetRowCount(n_ + 1);
-    }
-    void computeLegs()
-    {
-        for (int r = 1; r <= n_; ++r)
-            cities_.SetCellInt(3, r, distance(r, r < n_ ? r + 1 : 1));
-    }
-    int tourLength() const
-    {
-        int sum = 0;
-        for (int r = 1; r <= n_; ++r)
-            sum += cities_.CellInt(3, r);
-        return sum;
-    }
+    void buildDistances() { WriteDistanceMatrix(cities_, distances_, n_); }
+    void computeLegs() { WriteLegs(cities_, n_); }
     void recordIfShorter()
     {
-        if (tourLength() >= bestLength_)
+        if (SumLegs(cities_, n_) >= bestLength_)
             return;
-        bestLength_ = tourLength();
-        best_.SetColCount(cities_.ColCount());
-        best_.SetRowCount(cities_.RowCount());
-        for (int row = 0; row < cities_.RowCount(); ++row)
-            for (int col = 0; col < cities_.ColCount(); ++col)
-                best_.SetCell(col, row, cities_.Cell(col, row));
+        bestLength_ = SumLegs(cities_, n_);
+        CopyCells(best_, cities_);
     }
     void swapCities(int first, int second)
     {
-        for (int col = 0; col < cities_.ColCount(); ++col) {
-            std::string a = cities_.Cell(col, first);
-            std::string b = cities_.Cell(col, second);
-            cities_.SetCell(col, first, b);
-            cities_.SetCell(col, second, a);
-        }
+        SwapRows(cities_, first, second);
         computeLegs();
         buildDistances();
     }
     const CellTable& cities() const { return cities_; }
-    void startBest() { bestLength_ = tourLength(); }
+    void startBest() { bestLength_ = SumLegs(cities_, n_); }
 
 private:
     CellTable cities_;
