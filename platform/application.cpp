@@ -3,8 +3,10 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 
 TApplication* Application = nullptr;
 
@@ -29,6 +31,16 @@ void useDesignFont()
     QApplication::setFont(font);
 }
 
+// Every window shows the program's icon, and the desktop matches them to the menu entry.
+void identifyToDesktop()
+{
+    QIcon icon;
+    for (QDirIterator sizes(QStringLiteral(":/window_icon")); sizes.hasNext();)
+        icon.addFile(sizes.next());
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRASIMO_APP_ID));
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>())
@@ -39,6 +51,7 @@ TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<T
     // Only the main window's close ends the program, never the last visible window's.
     QApplication::setQuitOnLastWindowClosed(false);
     useDesignFont();
+    identifyToDesktop();
     Application = this;
 }
 
