@@ -66,10 +66,12 @@ StepRange stepsInside(std::int64_t start, int direction, std::int64_t steps, int
 
 // Visits the pixels of the line from (x0, y0) towards (x1, y1), end pixel excluded, each
 // once, with its step number counted from the start and its index in the picture. Step i
-// lies i pixels along the major axis and round(i * minor / major) along the other, halves
-// rounded up; only the steps inside the picture are walked, so far-away end points cost
-// nothing. Returns the box of the pixels visited: the line is monotonic in both axes, so
-// its first and last pixel span it.
+// lies i pixels along the major axis and round(i * minor / major) along the other, a half
+// rounded towards the end with the larger major coordinate: so a line covers the same
+// pixels whichever way it is drawn, but for the end pixel left out, and a link dragged back
+// the other way erases it. Only the steps inside the picture are walked, so far-away end
+// points cost nothing. Returns the box of the pixels visited: the line is monotonic in both
+// axes, so its first and last pixel span it.
 template <typename Plot>
 Box walkLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot)
 {
@@ -90,12 +92,14 @@ Box walkLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot)
     if (range.first >= range.end)
         return {};
 
-    // offset = floor((2 * i * minor + major) / (2 * major)), split so that no product
-    // overflows; the remainder then advances by 2 * minor per step.
+    // offset = floor((2 * i * minor + bias) / (2 * major)), split so that no product
+    // overflows; the remainder then advances by 2 * minor per step. A bias of major rounds
+    // halves up, one less rounds them down: seen from the other end, that is up again.
     const auto product =
         static_cast<std::uint64_t>(range.first) * static_cast<std::uint64_t>(minor);
     const auto umajor = static_cast<std::uint64_t>(major);
-    const std::uint64_t numerator = 2 * (product % umajor) + umajor;
+    const std::uint64_t bias = majorDir > 0 ? umajor : umajor - 1;
+    const std::uint64_t numerator = 2 * (product % umajor) + bias;
     const auto offset = static_cast<std::int64_t>(product / umajor + numerator / (2 * umajor));
     auto remainder = static_cast<std::int64_t>(numerator % (2 * umajor));
 

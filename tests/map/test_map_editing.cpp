@@ -171,6 +171,7 @@ private slots:
 
     void dragBetweenCitiesDrawsLink_data();
     void dragBetweenCitiesDrawsLink();
+    void sameLinkTwiceVanishes_data();
     void sameLinkTwiceVanishes();
     void dragWithoutLinkLeavesNoTrace_data();
     void dragWithoutLinkLeavesNoTrace();
@@ -230,15 +231,29 @@ void TestMapEditing::dragBetweenCitiesDrawsLink()
     QCOMPARE(linkCells(), expected);
 }
 
+void TestMapEditing::sameLinkTwiceVanishes_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::newRow("the same way") << false;
+    QTest::newRow("the other way") << true;
+}
+
+// Dragged back the other way, the line comes off but for the two centres, each inverted by
+// one of the drags only.
 void TestMapEditing::sameLinkTwiceVanishes()
 {
+    QFETCH(bool, back);
     const QPoint a(100, 80), b(340, 400);
     placeCities({a, b});
     const Picture map = snapshot();
     drag(a, b);
     QVERIFY(snapshot() != map);
-    drag(a, b);
-    QVERIFY(snapshot() == map);
+    back ? drag(b, a) : drag(a, b);
+    Picture expected = map;
+    if (back)
+        for (const QPoint p : {a, b})
+            expected[static_cast<std::size_t>(p.y()) * Form3->I1.Width() + p.x()] ^= rgb;
+    QVERIFY(snapshot() == expected);
     QCOMPARE(Form6->SG.Cell(2, 1), std::string("400"));
     QCOMPARE(Form6->SG.Cell(1, 2), std::string("400"));
 }

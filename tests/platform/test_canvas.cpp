@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +76,8 @@ private slots:
     void lineToCurrentPositionPaintsNothing();
     void notLineTwiceRestoresPicture_data();
     void notLineTwiceRestoresPicture();
+    void lineCoversSamePixelsEitherWay_data();
+    void lineCoversSamePixelsEitherWay();
     void dottedCopyLinePaintsGapsWithBrush();
     void ellipseFillsItsBoxExactly_data();
     void ellipseFillsItsBoxExactly();
@@ -167,6 +171,80 @@ void TestCanvas::notLineTwiceRestoresPicture()
     TCanvas solid(20, 20);
     line(solid, from, to);
     QCOMPARE(count(blank, black), count(solid, black));
+}
+
+void TestCanvas::lineCoversSamePixelsEitherWay_data()
+{
+    QTest::addColumn<QPoint>("a");
+    QTest::addColumn<QPoint>("b");
+    // Ties (a step exactly half-way between two pixels) come with an even major length.
+    QTest::newRow("steep, ties every 4th step") << QPoint(100, 80) << QPoint(340, 400);
+    QTest::newRow("shallow, ties every 2nd step") << QPoint(10, 10) << QPoint(50, 30);
+    QTest::newRow("shallow rising, ties") << QPoint(5, 30) << QPoint(45, 10);
+    QTest::newRow("steep leaning left, ties") << QPoint(30, 10) << QPoint(20, 50);
+    QTest::newRow("odd length, no ties") << QPoint(3, 4) << QPoint(40, 17);
+    QTest::newRow("two steps, one tie") << QPoint(8, 8) << QPoint(10, 9);
+    QTest::newRow("one step") << QPoint(8, 8) << QPoint(9, 8);
+    QTest::newRow("horizontal") << QPoint(5, 7) << QPoint(30, 7);
+    QTest::newRow("vertical") << QPoint(7, 5) << QPoint(7, 30);
+    QTest::newRow("diagonal") << QPoint(5, 5) << QPoint(30, 30);
+    QTest::newRow("anti-diagonal") << QPoint(30, 5) << QPoint(5, 30);
+    QTest::newRow("cut at the left, ties") << QPoint(-13, 2) << QPoint(11, 17);
+    QTest::newRow("cut at both ends, ties") << QPoint(-30, 100) << QPoint(450, 340);
+}
+
+// A line is the same set of pixels drawn either way, less the end pixel it stops at; that
+// set is the one walked from the end with the smaller major coordinate, halves rounded up.
+// So an inverted line drawn back the other way leaves only its two end pixels changed.
+void TestCanvas::lineCoversSamePixelsEitherWay()
+{
+    QFETCH(QPoint, a);
+    QFETCH(QPoint, b);
+    constexpr int size = 420;
+    const QPoint d = b - a;
+    const bool xMajor = std::abs(d.x()) >= std::abs(d.y());
+    const QPoint from = (xMajor ? d.x() : d.y()) > 0 ? a : b;
+    const QPoint to = from == a ? b : a;
+    const int major = std::max(std::abs(d.x()), std::abs(d.y()));
+    const int minor = std::min(std::abs(d.x()), std::abs(d.y()));
+    const int across = (xMajor ? to.y() - from.y() : to.x() - from.x()) < 0 ? -1 : 1;
+    std::set<std::pair<int, int>> whole;
+    for (int k = 0; k <= major; ++k) {
+        const int offset = across * ((2 * k * minor + major) / (2 * major));
+        const QPoint p = from + (xMajor ? QPoint(k, offset) : QPoint(offset, k));
+        if (p.x() >= 0 && p.y() >= 0 && p.x() < size && p.y() < size)
+            whole.insert({p.x(), p.y()});
+    }
+    const auto covered = [](QPoint start, QPoint end) {
+        TCanvas canvas(size, size);
+        line(canvas, start, end);
+        std::set<std::pair<int, int>> pixels;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (canvas.Pixel(x, y) == black)
+                    pixels.insert({x, y});
+        return pixels;
+    };
+    const auto without = [](std::set<std::pair<int, int>> pixels, QPoint p) {
+        pixels.erase({p.x(), p.y()});
+        return pixels;
+    };
+    QVERIFY(covered(a, b) == without(whole, b));
+    QVERIFY(covered(b, a) == without(whole, a));
+
+    for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
+        TCanvas canvas(size, size);
+        scribble(canvas);
+        const std::vector<std::uint32_t> before = snapshot(canvas);
+        canvas.Pen.Mode = pmNot;
+        line(canvas, first, second);
+        line(canvas, second, first);
+        std::vector<std::uint32_t> expected = before;
+        for (const QPoint end : {a, b})
+            if (end.x() >= 0 && end.y() >= 0 && end.x() < size && end.y() < size)
+                expected[static_cast<std::size_t>(end.y()) * size + end.x()] ^= 0xFFFFFF;
+        QVERIFY(snapshot(canvas) == expected);
+    }
 }
 
 void TestCanvas::dottedCopyLinePaintsGapsWithBrush()
