@@ -15,6 +15,9 @@ void TForm1::Button1Click()
     CopyTable(Form5->SG, Form2->SG);
     Msta1Click();
     DrawTour();
+    // New cities have none of the links drawn between those they replace, though they
+    // take over their names.
+    Form6->EmptyLinks();
     Form6->PrepareLinkTable();
 }
 

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "map/form3.h"
+#include "model/city_key.h"
 #include "model/form2.h"
 #include "model/form6.h"
 #include "platform/message.h"
@@ -53,6 +54,21 @@ void drawBand(TForm3& map)
     c.LineTo(map.EndX, map.EndY);
 }
 
+// Writes the link under the names of its two cities: a search may have reordered the city
+// table since the link table's headers were written. A city the headers do not name has
+// no row there, and the link is not recorded.
+void recordLink(CellTable& links, const CityKey& a, const CityKey& b, int length)
+{
+    const int rowA = FindRow(links, a, links.RowCount() - 1);
+    const int rowB = FindRow(links, b, links.RowCount() - 1);
+    const int colA = FindCol(links, a, links.ColCount() - 1);
+    const int colB = FindCol(links, b, links.ColCount() - 1);
+    if (rowA < 0 || rowB < 0 || colA < 0 || colB < 0)
+        return;
+    links.SetCellInt(colB, rowA, length);
+    links.SetCellInt(colA, rowB, length);
+}
+
 } // namespace
 
 void TForm3::I1MouseMove(TShiftState, int x, int y)
@@ -82,8 +98,7 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
     I1.Canvas().Pen.Mode = SavedPenMode;
     const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b),
                                        cities.CellInt(1, a), cities.CellInt(2, a));
-    Form6->SG.SetCellInt(b, a, length);
-    Form6->SG.SetCellInt(a, b, length);
+    recordLink(Form6->SG, RowKey(cities, a), RowKey(cities, b), length);
 }
 
 void TForm3::I1DblClick()

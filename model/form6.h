@@ -14,6 +14,8 @@ public:
 
     void PrepareLinkTable();
     bool EveryCityHasTwoLinks() const;
+    // Every cell of the table's own rows and columns but the names emptied, diagonal too.
+    void EmptyLinks();
     void ClearLinks();
 };
 

@@ -101,6 +101,49 @@ bool pictureIsWhite()
     return true;
 }
 
+// Two city names, the earlier first: a link joins them either way.
+using NamePair = std::pair<std::string, std::string>;
+
+NamePair namePair(const std::string& a, const std::string& b)
+{
+    return a < b ? NamePair{a, b} : NamePair{b, a};
+}
+
+// The row and column of the link table named by this name alone, or -1 if none or several.
+int onlyHeader(const std::string& name)
+{
+    const CellTable& lt = Form6->SG;
+    int found = -1;
+    for (int i = 1; i < std::max(lt.RowCount(), lt.ColCount()); ++i) {
+        const bool row = i < lt.RowCount() && lt.Cell(0, i) == name;
+        const bool col = i < lt.ColCount() && lt.Cell(i, 0) == name;
+        if (!row && !col)
+            continue;
+        if (!row || !col || found > 0)
+            return -1;
+        found = i;
+    }
+    return found;
+}
+
+bool anyHeader(const std::string& name)
+{
+    const CellTable& lt = Form6->SG;
+    for (int r = 1; r < lt.RowCount(); ++r)
+        if (lt.Cell(0, r) == name)
+            return true;
+    return false;
+}
+
+// Rows of the city table, within its count, that bear the name.
+int citiesNamed(const std::string& name)
+{
+    int count = 0;
+    for (int r = 1; r < Form2->SG.RowCount(); ++r)
+        count += Form2->SG.Cell(0, r) == name ? 1 : 0;
+    return count;
+}
+
 // The row of the city whose 11 x 11 square holds the point, the lowest row first; -1 if none.
 int cityAt(int x, int y)
 {
@@ -268,6 +311,11 @@ private:
     void checkBestLength(const std::string& after);
     void checkDistancesOfCities(const std::string& after);
     void checkMessages();
+    void checkLinks();
+    void linkDrawn(const std::string& from, const std::string& to, int length,
+                   const Snapshot& before);
+    void linkTablePrepared();
+    void linksEmptied();
 
     std::uint32_t seed_;
     std::mt19937 rng_;
@@ -304,6 +352,11 @@ private:
     bool quit_ = false;
     bool boxAfterQuit_ = false;
     std::unique_ptr<QTimer> boxWatch_;
+    // Links drawn since the table was last emptied: every length recorded for two names,
+    // and, for links whose two cities the headers name once each, the length their cells
+    // must hold.
+    std::map<NamePair, std::set<int>> drawnLinks_;
+    std::map<NamePair, int> knownLinks_;
 
     // Brute-force runs in progress, innermost last, and the step budget of the top action.
     std::vector<Effects> runs_;
@@ -350,6 +403,7 @@ void Sequence::startProgram()
     quit_ = false;
     boxAfterQuit_ = false;
     stopSinceRunStart_ = false;
+    linksEmptied();
     checkAlways();
 }
 
@@ -720,6 +774,11 @@ Effects Sequence::generate()
     check(snapshot(Form5->SG) == snapshot(sg), "the base table is not the new arrangement");
     check(Form6->SG.RowCount() == n + 1 && Form6->SG.ColCount() == n + 1,
           "the link table was not prepared for N cities");
+    for (int r = 1; r <= n && !failed_; ++r)
+        for (int c = 1; c <= n; ++c)
+            check(Form6->SG.Cell(c, r) == (c == r ? "0" : ""),
+                  "\"Generuj náhodné\" did not start without links");
+    linksEmptied();
     check(Form2->Visible() && Form3->Visible(), "the city table or the map is not shown");
     Effects effects;
     effects.citiesChanged = true;
@@ -952,9 +1011,8 @@ void Sequence::releaseMap(QPoint at, Qt::MouseButton button)
     check(!Form3->Dragging, "a release did not end the drag");
     if (dragging && from > 0 && to > 0 && from != to) {
         ++linksDrawn_;
-        const int length = distance(cityX(from), cityY(from), cityX(to), cityY(to));
-        check(Form6->SG.CellInt(from, to) == length && Form6->SG.CellInt(to, from) == length,
-              "a link was not recorded with its length both ways");
+        linkDrawn(Form2->SG.Cell(0, from), Form2->SG.Cell(0, to),
+                  distance(cityX(from), cityY(from), cityX(to), cityY(to)), links);
     } else {
         check(snapshot(Form6->SG) == links, "a release that made no link changed the link table");
     }
@@ -1029,6 +1087,7 @@ Effects Sequence::mapDoubleClick()
         check(sg.RowCount() == n_ + 1, "a double-click did not give the city table N + 1 rows");
         check(snapshot(Form5->SG) == snapshot(sg), "a double-click did not save the base table");
         check(Form6->SG.RowCount() == n_ + 1, "a double-click did not prepare the link table");
+        linkTablePrepared();
     }
     Effects effects;
     effects.citiesChanged = true;
@@ -1090,6 +1149,7 @@ void Sequence::contextMenu(bool rightClick)
         for (int r = 1; r < lt.RowCount(); ++r)
             for (int c = 1; c < lt.ColCount(); ++c)
                 check(lt.Cell(c, r).empty(), "\"Nuluji spoje\" left a link in the table");
+        linksEmptied();
         break;
     default:
         check(snapshot(Form6->SG) == links, "an escaped popup changed the links");
@@ -1220,7 +1280,69 @@ void Sequence::checkAlways()
     }
     if (!holding_)
         check(!Form3->Dragging, "a drag is going on with no button held");
+    checkLinks();
     checkMessages();
+}
+
+// Every link cell holds the length of a link drawn between the cities its headers name, and
+// every link drawn between cities the headers name once each is there.
+void Sequence::checkLinks()
+{
+    const CellTable& lt = Form6->SG;
+    for (int r = 1; r < lt.RowCount() && !failed_; ++r)
+        for (int c = 1; c < lt.ColCount(); ++c) {
+            const std::string& text = lt.Cell(c, r);
+            if (c == r || text.empty())
+                continue;
+            const auto drawn = drawnLinks_.find(namePair(lt.Cell(0, r), lt.Cell(c, 0)));
+            check(drawn != drawnLinks_.end() && drawn->second.count(lt.CellInt(c, r)) == 1 &&
+                      text == std::to_string(lt.CellInt(c, r)),
+                  "link cell " + std::to_string(c) + "," + std::to_string(r) + " holds " + text +
+                      ", no link drawn between " + lt.Cell(0, r) + " and " + lt.Cell(c, 0));
+        }
+    for (const auto& [names, length] : knownLinks_) {
+        const int a = onlyHeader(names.first);
+        const int b = onlyHeader(names.second);
+        check(a > 0 && b > 0 && lt.Cell(b, a) == std::to_string(length),
+              "the link " + names.first + "-" + names.second + " of length " +
+                  std::to_string(length) + " is missing from the link table");
+    }
+}
+
+// A link is written under the names of its cities, if the headers name them.
+void Sequence::linkDrawn(const std::string& from, const std::string& to, int length,
+                         const Snapshot& before)
+{
+    const NamePair names = namePair(from, to);
+    const int a = onlyHeader(from);
+    const int b = onlyHeader(to);
+    if (a > 0 && b > 0 && citiesNamed(from) == 1 && citiesNamed(to) == 1) {
+        check(Form6->SG.CellInt(a, b) == length && Form6->SG.CellInt(b, a) == length,
+              "a link was not recorded with its length both ways under its cities' names");
+        drawnLinks_[names].insert(length);
+        knownLinks_[names] = length;
+    } else if (!anyHeader(from) || !anyHeader(to)) {
+        check(snapshot(Form6->SG) == before,
+              "a link of a city the link table does not name changed the table");
+    } else {
+        // Of several cities of one name, which one the link joins is the program's to say.
+        drawnLinks_[names].insert(length);
+        knownLinks_.erase(names);
+    }
+}
+
+// The headers now name the cities of the city table; links of cities left out are gone.
+void Sequence::linkTablePrepared()
+{
+    std::erase_if(knownLinks_, [](const auto& link) {
+        return onlyHeader(link.first.first) < 0 || onlyHeader(link.first.second) < 0;
+    });
+}
+
+void Sequence::linksEmptied()
+{
+    drawnLinks_.clear();
+    knownLinks_.clear();
 }
 
 void Sequence::checkMessages()

@@ -99,6 +99,7 @@ private slots:
 
     void generateRandom_data();
     void generateRandom();
+    void generateAgainStartsWithoutLinks();
     void noCitiesDropsFixedHeadersForGood();
     void buttonsExcludeEachOther_data();
     void buttonsExcludeEachOther();
@@ -149,7 +150,7 @@ void TestSetupCommands::generateRandom()
         QCOMPARE(Form6->SG.Cell(i, 0), cities.Cell(0, i));
         QCOMPARE(Form6->SG.Cell(i, i), std::string("0"));
     }
-    QCOMPARE(Form6->SG.Cell(2, 1), std::string("77"));
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string()); // the new cities have no links
 
     QVERIFY(Form2->Visible());
     QVERIFY(Form3->Visible());
@@ -167,6 +168,50 @@ void TestSetupCommands::generateRandom()
     QCOMPARE(generated == afterMenu(Form1->Msta1), n <= 1);
     QVERIFY(generated == afterMenu(Form1->Spoje2));
     QCOMPARE(allWhite(generated), n == 0);
+}
+
+// The cities of a new random instance take the names of those they replace, but none of
+// their links; a city added on the map keeps the links of the cities that stay.
+void TestSetupCommands::generateAgainStartsWithoutLinks()
+{
+    const auto centre = [](int row) {
+        return QPoint(Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row));
+    };
+    const auto length = [&](int a, int b) {
+        return Form1->Distance(centre(a).x(), centre(a).y(), centre(b).x(), centre(b).y());
+    };
+    const auto linkCell = [](int col, int row) { return Form6->SG.Cell(col, row); };
+    Form1->_PocMest.SetPosition(3);
+    SetRandSeed(7);
+    click(Form1->Button1);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3->window().windowHandle()));
+    dragOnMap(centre(1), centre(2));
+    dragOnMap(centre(2), centre(3));
+    dragOnMap(centre(3), centre(1));
+    QVERIFY(Form6->EveryCityHasTwoLinks());
+    QCOMPARE(Form3->ManualLinksSum(), length(1, 2) + length(2, 3) + length(3, 1));
+
+    click(Form1->Button1);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(linkCell(c, r), std::string(c == r ? "0" : ""));
+    QVERIFY(!Form6->EveryCityHasTwoLinks());
+    QCOMPARE(Form3->ManualLinksSum(), 0);
+
+    // The new cities must not share a square, or a drag would miss its end.
+    for (int a = 1; a <= 3; ++a)
+        for (int b = a + 1; b <= 3; ++b)
+            QVERIFY((centre(a) - centre(b)).manhattanLength() > 20);
+    dragOnMap(centre(1), centre(2));
+    doubleClickMap({636, 490}); // below every city's square
+    QCOMPARE(Form1->_PocMest.Position(), 4);
+    const std::string drawn = std::to_string(length(1, 2));
+    QCOMPARE(linkCell(2, 1), drawn);
+    QCOMPARE(linkCell(1, 2), drawn);
+    for (int c = 1; c <= 3; ++c)
+        QCOMPARE(linkCell(c, 4), std::string());
+    QCOMPARE(linkCell(4, 4), std::string("0"));
+    QCOMPARE(Form3->ManualLinksSum(), length(1, 2));
 }
 
 void TestSetupCommands::noCitiesDropsFixedHeadersForGood()

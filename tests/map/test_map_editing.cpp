@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,53 @@ enum MenuItem
 
 const QPoint emptyGround(620, 480);
 
+// Links by the names of their two cities, the earlier name first.
+using Links = std::map<std::pair<std::string, std::string>, int>;
+
+std::pair<std::string, std::string> namePair(const std::string& a, const std::string& b)
+{
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
+int rowNamed(const std::string& name)
+{
+    for (int r = 1; r <= Form1->_PocMest.Position(); ++r)
+        if (Form2->SG.Cell(0, r) == name)
+            return r;
+    return -1;
+}
+
+// Every link cell holds, in both its cells, the length of a link drawn between the cities
+// its headers name, and every link drawn is there; the sum follows. Empty when so.
+QString linkTableProblem(const Links& drawn)
+{
+    const CellTable& sg = Form6->SG;
+    for (int r = 1; r < sg.RowCount(); ++r)
+        for (int c = 1; c < sg.ColCount(); ++c) {
+            const std::string& text = sg.Cell(c, r);
+            if (c == r || text.empty())
+                continue;
+            const auto link = drawn.find(namePair(sg.Cell(0, r), sg.Cell(c, 0)));
+            if (link == drawn.end() || text != std::to_string(link->second) ||
+                sg.Cell(r, c) != text)
+                return QString("cell %1,%2 holds %3").arg(c).arg(r).arg(text.c_str());
+        }
+    int sum = 0;
+    for (const auto& [names, length] : drawn) {
+        int row = -1, col = -1;
+        for (int i = 1; i < sg.RowCount(); ++i) {
+            row = sg.Cell(0, i) == names.first ? i : row;
+            col = sg.Cell(i, 0) == names.second ? i : col;
+        }
+        if (row < 0 || col < 0 || sg.Cell(col, row) != std::to_string(length))
+            return QString("no link %1-%2").arg(names.first.c_str(), names.second.c_str());
+        sum += length;
+    }
+    if (Form3->ManualLinksSum() != sum)
+        return QString("the sum is %1, not %2").arg(Form3->ManualLinksSum()).arg(sum);
+    return {};
+}
+
 // Two triangles with whole lengths: 300, 400, 500 and 120, 160, 200.
 const QList<QPoint> sixCities = {{40, 40},   {340, 40},  {40, 440},
                                  {200, 130}, {320, 130}, {200, 290}};
@@ -182,6 +230,9 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void clearLinksFromContextMenu();
+    void dragFindsCitiesByName_data();
+    void dragFindsCitiesByName();
+    void linksKeepTheirCitiesThroughSearches();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -442,6 +493,107 @@ void TestMapEditing::clearLinksFromContextMenu()
     QCOMPARE(Form6->SG.Cell(3, 0), std::string("C"));
     const Picture cleared = snapshot();
     QVERIFY(cleared == citiesOnly());
+}
+
+void TestMapEditing::dragFindsCitiesByName_data()
+{
+    QTest::addColumn<QStringList>("prepared"); // the names when the link table was prepared
+    QTest::addColumn<QStringList>("now");      // the names of rows 1 to 3 at the drag
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("cells"); // the row and column of the link, or none
+    const QStringList abc{"A", "B", "C"};
+    QTest::newRow("as prepared") << abc << abc << 1 << 3 << QList<int>{1, 3};
+    QTest::newRow("reordered since")
+        << abc << QStringList{"C", "A", "B"} << 1 << 2 << QList<int>{3, 1};
+    QTest::newRow("a city the headers do not name")
+        << abc << QStringList{"A", "B", "Q"} << 3 << 1 << QList<int>{};
+    QTest::newRow("two cities of one name")
+        << QStringList{"A", "B", "A"} << QStringList{"A", "B", "A"} << 1 << 3 << QList<int>{1, 3};
+    QTest::newRow("one name twice, reordered")
+        << QStringList{"A", "B", "A"} << QStringList{"A", "A", "B"} << 2 << 3 << QList<int>{3, 2};
+    QTest::newRow("a name twice, the headers have it once")
+        << abc << QStringList{"A", "B", "A"} << 3 << 2 << QList<int>{};
+}
+
+// The headers say which city each row and column stands for; a drag writes the link where
+// they name its two cities, of several of one name the one as many places down, and
+// nowhere when they do not name a city.
+void TestMapEditing::dragFindsCitiesByName()
+{
+    QFETCH(QStringList, prepared);
+    QFETCH(QStringList, now);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, cells);
+    placeCities(sixCities.first(3));
+    const auto name = [](const QStringList& names) {
+        for (int r = 1; r <= 3; ++r)
+            Form2->SG.SetCell(0, r, names[r - 1].toStdString());
+    };
+    name(prepared);
+    Form6->PrepareLinkTable();
+    name(now);
+    drag(centre(from), centre(to));
+
+    const std::string length = std::to_string(distance(centre(from), centre(to)));
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            const bool link = cells.size() == 2 && ((r == cells[0] && c == cells[1]) ||
+                                                    (r == cells[1] && c == cells[0]));
+            QCOMPARE(Form6->SG.Cell(c, r), link ? length : std::string(c == r ? "0" : ""));
+        }
+}
+
+// A search reorders the city table but not the link table's headers: links drawn after it
+// still go under the names of their cities, and a city added later brings the headers up
+// to date with every link following its cities.
+void TestMapEditing::linksKeepTheirCitiesThroughSearches()
+{
+    Links drawn;
+    const auto check = [&drawn](const char* after) {
+        const QString problem = linkTableProblem(drawn);
+        QVERIFY2(problem.isEmpty(), qPrintable(QString("after %1: %2").arg(after, problem)));
+    };
+    const auto link = [&drawn](const std::string& a, const std::string& b) {
+        const QPoint from = centre(rowNamed(a)), to = centre(rowNamed(b));
+        drag(from, to);
+        drawn[namePair(a, b)] = distance(from, to);
+    };
+    // A crossed round trip, which both searches reorder.
+    for (const QPoint p : {QPoint(100, 100), QPoint(500, 400), QPoint(500, 100), QPoint(100, 400),
+                           QPoint(300, 250)}) {
+        doubleClick(p);
+        check("a city added");
+    }
+    link("A", "C");
+    check("A-C");
+    link("C", "E");
+    check("C-E");
+
+    Form1->eenheuristick1.Click();
+    QCOMPARE(app->messages, std::vector<std::string>{"Konec "});
+    QVERIFY2(rowNamed("B") != 2 || rowNamed("C") != 3, "the heuristic search kept the order");
+    check("the heuristic search");
+    link("B", "D");
+    check("B-D");
+    link("D", "A");
+    check("D-A");
+
+    Form1->eenbrutlnsilou1.Click();
+    check("the brute-force search");
+    link("E", "B");
+    check("E-B");
+    link("C", "A"); // again: the same length is written again
+    check("C-A again");
+
+    doubleClick(QPoint(560, 250));
+    QCOMPARE(Form6->SG.Cell(0, 6), std::string("F"));
+    check("a city added after the searches");
+    link("F", "A");
+    check("F-A");
+    link("E", "F");
+    check("E-F");
 }
 
 QTEST_MAIN(TestMapEditing)

@@ -23,6 +23,14 @@ void nameCities(int n)
     }
 }
 
+// Cities of the given names in rows 1 to N, N set to their number.
+void nameCities(const QStringList& names)
+{
+    Form1->_PocMest.SetPosition(int(names.size()));
+    for (int r = 1; r <= names.size(); ++r)
+        Form2->SG.SetCell(0, r, names[r - 1].toStdString());
+}
+
 // Each entry "column row text".
 void writeCells(const QStringList& cells)
 {
@@ -48,7 +56,9 @@ private slots:
     void cleanup() { app.reset(); }
 
     void startsEmptyWithHeaders();
-    void prepareKeepsLinks();
+    void prepareCarriesLinksWithTheirCities_data();
+    void prepareCarriesLinksWithTheirCities();
+    void cellsWithoutNamesAreNotCarried();
     void noCitiesLeavesOneCell();
     void twoLinksAndSum_data();
     void twoLinksAndSum();
@@ -70,36 +80,81 @@ void TestLinkTable::startsEmptyWithHeaders()
             QCOMPARE(sg.Cell(c, r), std::string());
 }
 
-void TestLinkTable::prepareKeepsLinks()
+void TestLinkTable::prepareCarriesLinksWithTheirCities_data()
 {
-    nameCities(3);
-    writeCells({"2 1 40", "1 2 40", "3 3 9", "4 1 55", "3 1 x"});
-    Form6->PrepareLinkTable();
+    QTest::addColumn<QList<QStringList>>("preparations"); // the city table's names each time
+    QTest::addColumn<QStringList>("links");               // written after the first one
+    QTest::addColumn<QStringList>("expected");            // every link cell after the last
+    const QStringList abc{"A", "B", "C"};
+    const QStringList ab{"A", "B"};
+    const QStringList links{"2 1 40", "1 2 40", "3 1 x", "1 3 x"};
+    QTest::newRow("the same cities") << QList<QStringList>{abc, abc} << links << links;
+    QTest::newRow("reordered by a search") << QList<QStringList>{abc, {"C", "A", "B"}} << links
+                                           << QStringList{"3 2 40", "2 3 40", "1 2 x", "2 1 x"};
+    QTest::newRow("a city added") << QList<QStringList>{abc, {"A", "B", "C", "D"}} << links
+                                  << links;
+    QTest::newRow("a city left out")
+        << QList<QStringList>{abc, ab} << links << QStringList{"2 1 40", "1 2 40"};
+    QTest::newRow("left out, then a new city of its name")
+        << QList<QStringList>{abc, ab, abc} << links << QStringList{"2 1 40", "1 2 40"};
+    // Cities of one name are told apart by their order: the first stays the first.
+    QTest::newRow("a name twice") << QList<QStringList>{{"A", "B", "A"}, {"B", "A", "A"}}
+                                  << QStringList{"2 1 10", "1 2 10", "3 2 20",
+                                                 "2 3 20", "3 1 30", "1 3 30"}
+                                  << QStringList{"1 2 10", "2 1 10", "3 1 20",
+                                                 "1 3 20", "3 2 30", "2 3 30"};
+    QTest::newRow("empty names") << QList<QStringList>{{"", "", "G"}, {"G", "", ""}}
+                                 << QStringList{"3 1 10", "1 3 10", "3 2 20", "2 3 20"}
+                                 << QStringList{"2 1 10", "1 2 10", "3 1 20", "1 3 20"};
+}
 
+// The headers record which city each row and column stands for; preparing the table again
+// moves every link to where its two cities stand now and drops those of cities no longer
+// there.
+void TestLinkTable::prepareCarriesLinksWithTheirCities()
+{
+    QFETCH(QList<QStringList>, preparations);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, expected);
+    for (int i = 0; i < preparations.size(); ++i) {
+        nameCities(preparations[i]);
+        Form6->PrepareLinkTable();
+        if (i == 0)
+            writeCells(links);
+    }
+
+    const QStringList names = preparations.last();
+    const int n = int(names.size());
     const CellTable& sg = Form6->SG;
-    QCOMPARE(sg.ColCount(), 4);
-    QCOMPARE(sg.RowCount(), 4);
+    QCOMPARE(sg.ColCount(), n + 1);
+    QCOMPARE(sg.RowCount(), n + 1);
     QCOMPARE(sg.Cell(0, 0), std::string());
-    for (int i = 1; i <= 3; ++i) {
-        QCOMPARE(sg.Cell(0, i), Form1->CityName(i - 1));
-        QCOMPARE(sg.Cell(i, 0), Form1->CityName(i - 1));
+    QCOMPARE(sg.AlignCell(0, 0), alDefault);
+    QStringList found;
+    for (int i = 1; i <= n; ++i) {
+        QCOMPARE(sg.Cell(0, i), names[i - 1].toStdString());
+        QCOMPARE(sg.Cell(i, 0), names[i - 1].toStdString());
         QCOMPARE(sg.Cell(i, i), std::string("0"));
-        for (int j = 0; j <= 3; ++j) {
+        for (int j = 0; j <= n; ++j) {
             QCOMPARE(sg.AlignCell(i, j), alCenter);
             QCOMPARE(sg.AlignCell(j, i), alCenter);
+            if (j != 0 && j != i && !sg.Cell(j, i).empty())
+                found << QString("%1 %2 %3").arg(j).arg(i).arg(sg.Cell(j, i).c_str());
         }
     }
-    QCOMPARE(sg.AlignCell(0, 0), alDefault);
-    QCOMPARE(sg.Cell(2, 1), std::string("40"));
-    QCOMPARE(sg.Cell(3, 1), std::string("x"));
-    QCOMPARE(sg.Cell(4, 1), std::string("55")); // outside the counts, kept
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+}
 
-    // Headers are copied at preparation only.
-    Form2->SG.SetCell(0, 2, "Q");
-    QCOMPARE(sg.Cell(2, 0), std::string("B"));
+// Cells written before the headers named any city stand for no city and are not carried.
+void TestLinkTable::cellsWithoutNamesAreNotCarried()
+{
+    writeCells({"2 1 40", "1 2 40"});
+    nameCities({"A", "B", "C"});
     Form6->PrepareLinkTable();
-    QCOMPARE(sg.Cell(2, 0), std::string("Q"));
-    QCOMPARE(sg.Cell(1, 2), std::string("40"));
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string());
+    QCOMPARE(Form6->SG.Cell(1, 2), std::string());
 }
 
 void TestLinkTable::noCitiesLeavesOneCell()
