@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "map/city_hit.h"
 #include "map/form3.h"
 #include "model/city_key.h"
 #include "model/form2.h"
@@ -6,17 +7,11 @@
 #include "platform/message.h"
 #include "search/form5.h"
 
-#include <cstdlib>
 #include <string>
 
 int TForm3::CityAt(int x, int y)
 {
-    const CellTable& sg = Form2->SG;
-    for (int r = 1; r <= sg.RowCount() - 1; ++r) {
-        if (std::abs(sg.CellInt(1, r) - x) <= 5 && std::abs(sg.CellInt(2, r) - y) <= 5)
-            return r;
-    }
-    return -1;
+    return CityHitAt(Form2->SG, x, y);
 }
 
 void TForm3::I1MouseDown(TMouseButton, TShiftState, int x, int y)

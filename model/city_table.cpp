@@ -1,7 +1,8 @@
 #include "app/form1.h"
 #include "map/form3.h"
-#include "model/arrangement.h"
+#include "model/distance_matrix.h"
 #include "model/form2.h"
+#include "model/legs.h"
 #include "platform/random.h"
 
 std::string TForm1::CityName(int index) const

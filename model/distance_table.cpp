@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "model/arrangement.h"
+#include "model/distance_matrix.h"
 #include "model/form2.h"
 #include "model/form4.h"
 

@@ -3,6 +3,7 @@
 #include "model/city_key.h"
 #include "model/form2.h"
 #include "model/form6.h"
+#include "model/link_checks.h"
 
 #include <string>
 #include <vector>
@@ -70,16 +71,7 @@ void TForm6::PrepareLinkTable()
 
 bool TForm6::EveryCityHasTwoLinks() const
 {
-    bool result = true;
-    for (int r = 1; r < SG.RowCount(); ++r) {
-        int links = 0;
-        for (int c = 1; c < SG.ColCount(); ++c)
-            if (SG.CellInt(c, r) > 0)
-                ++links;
-        if (links != 2)
-            result = false;
-    }
-    return result;
+    return EveryRowHasTwoLinks(SG);
 }
 
 void TForm6::EmptyLinks()
@@ -100,13 +92,5 @@ void TForm6::ClearLinks()
 
 int TForm3::ManualLinksSum() const
 {
-    const CellTable& sg = Form6->SG;
-    const int rows = sg.RowCount();
-    if (rows - 2 <= 0)
-        return 0;
-    unsigned sum = 0; // wraps like the design's unchecked 32-bit sum
-    for (int a = 1; a <= rows - 2; ++a)
-        for (int c = a + 1; c < sg.ColCount(); ++c)
-            sum += static_cast<unsigned>(sg.CellInt(c, a));
-    return static_cast<int>(sum);
+    return SumOfLinks(Form6->SG);
 }

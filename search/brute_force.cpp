@@ -2,27 +2,12 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "platform/application.h"
+#include "search/exchange_pattern.h"
 #include "search/form5.h"
 
 #include <string>
 
 namespace {
-
-// Rows 1 to M of the city table are the cities the run moves; M follows the table's own row
-// count, read afresh at each use, not the count control.
-int cityRows()
-{
-    return Form2->SG.RowCount() - 1;
-}
-
-// The names of the city rows joined without a separator, written into out to reuse its buffer.
-void arrangementSignature(std::string& out)
-{
-    out.clear();
-    const int m = cityRows();
-    for (int r = 1; r <= m; ++r)
-        out += Form2->SG.Cell(0, r);
-}
 
 // A stop request, or the quit request: once the program is ending no run goes on, or the
 // search would keep a hidden program alive with nothing left on screen to stop it.
@@ -41,11 +26,8 @@ void TForm1::BruteForceSearch()
     BuildDistanceTable();
     ComputeLegs();
     CopyTable(Form5->SG, Form2->SG);
-    std::string phaseSignature;
-    arrangementSignature(phaseSignature);
-    std::string signature;
-    int sweepRow = cityRows() + 1;
-    int phase = 1;
+    ExchangePattern pattern(Form2->SG,
+                            [this](int first, int second) { SwapCities(first, second); });
     BestLength = TourLength();
     Form3->I1.Refresh();
     CopyTable(Form5->SGMin, Form2->SG);
@@ -61,23 +43,8 @@ void TForm1::BruteForceSearch()
         Form2->SG.Refresh();
         Repaint();
         RecordIfShorter(_MinR);
-
-        // With fewer than two city rows there is nothing to exchange: a sweep would reach
-        // the header row.
-        if (cityRows() >= 2) {
-            sweepRow = sweepRow == 2 ? cityRows() : sweepRow - 1;
-            SwapCities(sweepRow, sweepRow - 1);
-            arrangementSignature(signature);
-            if (signature == phaseSignature) {
-                if (phase < cityRows())
-                    ++phase;
-                SwapCities(1, phase);
-                arrangementSignature(phaseSignature);
-            }
-        }
-        if (runMustEnd())
-            break;
-        if (phase >= cityRows())
+        pattern.Advance();
+        if (runMustEnd() || pattern.Finished())
             break;
     }
 

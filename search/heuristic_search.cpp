@@ -4,22 +4,13 @@
 #include "model/form4.h"
 #include "platform/message.h"
 #include "search/form5.h"
+#include "search/nearest_city.h"
 
 #include <string>
 
 int TForm1::NearestToStart(int i)
 {
-    const CellTable& distances = Form4->SG;
-    int best = distances.CellInt(1, i);
-    int result = i;
-    for (int d = i + 1; d <= distances.RowCount() - 1; ++d) {
-        const int distance = distances.CellInt(1, d);
-        if (distance < best) {
-            best = distance;
-            result = d;
-        }
-    }
-    return result;
+    return NearestToFirstCity(Form4->SG, i);
 }
 
 void TForm1::OrderByDistanceFromStart(TLabel& label)

@@ -1,7 +1,8 @@
 #include "app/form1.h"
 #include "map/form3.h"
-#include "model/arrangement.h"
 #include "model/form2.h"
+#include "model/legs.h"
+#include "model/table_copy.h"
 #include "search/form5.h"
 
 #include <string>

@@ -9,9 +9,10 @@
 //      immediate repaints and event pump left out. BuildDistanceTable still clears the map
 //      and draws the cities, as it always does.
 //    - "tables only": the same sequence on plain cell tables with no drawing at all, through
-//      the same table functions the window operations call (model/arrangement.h): the
-//      distance matrix, the legs, the length, the record's copy, the exchange and the
-//      signature. This is the logic alone.
+//      the same table functions the window operations call (model/distance_matrix.h,
+//      model/legs.h, model/table_copy.h): the distance matrix, the legs, the length, the
+//      record's copy and the exchange. This is the logic alone.
+//    Both walk the run's own exchange pattern (search/exchange_pattern.h).
 // 3. A whole heuristic search, from the menu command to its closing message.
 //
 // Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_searches
@@ -19,10 +20,13 @@
 // calls, or tables, with N and the number of steps), or ./bench/bench_searches heuristic 100.
 
 #include "map/form3.h"
-#include "model/arrangement.h"
+#include "model/distance_matrix.h"
 #include "model/form2.h"
 #include "model/form4.h"
+#include "model/legs.h"
+#include "model/table_copy.h"
 #include "platform/random.h"
+#include "search/exchange_pattern.h"
 #include "search/form5.h"
 #include "tests/support/app_fixture.h"
 
@@ -123,45 +127,6 @@ Span windowedSteps(int n, int steps)
     return {start, end};
 }
 
-// The bookkeeping of a run: sweep row, phase counter and phase signature over M rows.
-template <typename Table, typename Swap> class Sweep
-{
-public:
-    Sweep(const Table& cities, Swap swap) : cities_(cities), swap_(swap)
-    {
-        signature(phaseSignature_);
-        sweepRow_ = rows() + 1;
-    }
-    // Steps 15 to 17 of a step.
-    void exchange()
-    {
-        sweepRow_ = sweepRow_ == 2 ? rows() : sweepRow_ - 1;
-        swap_(sweepRow_, sweepRow_ - 1);
-        signature(signature_);
-        if (signature_ == phaseSignature_) {
-            if (phase_ < rows())
-                ++phase_;
-            swap_(1, phase_);
-            signature(phaseSignature_);
-        }
-    }
-
-private:
-    int rows() const { return cities_.RowCount() - 1; }
-    void signature(std::string& out) const
-    {
-        out.clear();
-        for (int r = 1; r <= rows(); ++r)
-            out += cities_.Cell(0, r);
-    }
-    const Table& cities_;
-    Swap swap_;
-    int sweepRow_ = 0;
-    int phase_ = 1;
-    std::string phaseSignature_;
-    std::string signature_;
-};
-
 Span stepCalls(int n, int steps)
 {
     Program program(n);
@@ -169,7 +134,7 @@ Span stepCalls(int n, int steps)
     f.BuildDistanceTable();
     f.ComputeLegs();
     f.BestLength = f.TourLength();
-    Sweep sweep(Form2->SG, [&f](int a, int b) { f.SwapCities(a, b); });
+    ExchangePattern pattern(Form2->SG, [&f](int a, int b) { f.SwapCities(a, b); });
     const auto step = [&] {
         f.BuildDistanceTable();
         f.ComputeLegs();
@@ -177,7 +142,7 @@ Span stepCalls(int n, int steps)
             f.BestLength = f.TourLength();
             f.CopyTable(Form5->SGMin, Form2->SG);
         }
-        sweep.exchange();
+        pattern.Advance();
     };
     for (int i = 0; i < warmUpSteps; ++i)
         step();
@@ -227,12 +192,12 @@ Span tablesOnly(int n, int steps)
     model.buildDistances();
     model.computeLegs();
     model.startBest();
-    Sweep sweep(model.cities(), [&model](int a, int b) { model.swapCities(a, b); });
+    ExchangePattern pattern(model.cities(), [&model](int a, int b) { model.swapCities(a, b); });
     const auto step = [&] {
         model.buildDistances();
         model.computeLegs();
         model.recordIfShorter();
-        sweep.exchange();
+        pattern.Advance();
     };
     for (int i = 0; i < warmUpSteps; ++i)
         step();

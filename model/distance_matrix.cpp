@@ -1,11 +1,11 @@
-#include "model/arrangement.h"
+#include "model/distance_matrix.h"
 
 #include "model/integer_cell.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 int RoundedDistance(int x1, int y1, int x2, int y2)
 {
@@ -37,8 +37,8 @@ void WriteDistanceMatrix(const CellTable& cities, CellTable& distances, int n)
     for (int r = 1; r <= n; ++r)
         at[r] = {cities.CellInt(1, r), cities.CellInt(2, r)};
 
-    // Each pair is written from both sides, both cells on both visits, as the table's design
-    // has it; a rewrite with the same text costs only the comparison.
+    // Each pair is written from both sides, both cells on both visits; a rewrite with the same
+    // text costs only the comparison.
     std::array<char, 12> buf;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
@@ -57,43 +57,4 @@ void WriteDistanceMatrix(const CellTable& cities, CellTable& distances, int n)
     }
     distances.SetColCount(n + 1);
     distances.SetRowCount(n + 1);
-}
-
-void WriteLegs(CellTable& cities, int n)
-{
-    const auto leg = [&cities](int from, int to) {
-        return RoundedDistance(cities.CellInt(1, from), cities.CellInt(2, from),
-                               cities.CellInt(1, to), cities.CellInt(2, to));
-    };
-    for (int r = 1; r < n; ++r)
-        cities.SetCellInt(3, r, leg(r, r + 1));
-    if (n >= 1)
-        cities.SetCellInt(3, n, leg(n, 1));
-}
-
-int SumLegs(const CellTable& table, int lastRow)
-{
-    unsigned sum = 0; // wraps like the design's unchecked 32-bit sum, without undefined behaviour
-    for (int r = 1; r <= lastRow; ++r)
-        sum += static_cast<unsigned>(table.CellInt(3, r));
-    return static_cast<int>(sum);
-}
-
-void CopyCells(CellTable& destination, const CellTable& source)
-{
-    destination.SetColCount(source.ColCount());
-    destination.SetRowCount(source.RowCount());
-    for (int row = 0; row < source.RowCount(); ++row)
-        for (int col = 0; col < source.ColCount(); ++col)
-            destination.SetCell(col, row, source.Cell(col, row));
-}
-
-void SwapRows(CellTable& table, int first, int second)
-{
-    for (int col = 0; col < table.ColCount(); ++col) {
-        std::string a = table.Cell(col, first);
-        std::string b = table.Cell(col, second);
-        table.SetCell(col, first, b);
-        table.SetCell(col, second, a);
-    }
 }
