@@ -182,17 +182,6 @@ void TestLinkTable::twoLinksAndSum_data()
     QTest::newRow("triangle") << 3 << triangle << 3 << true << 1200;
     QTest::newRow("triangle, N raised since") << 3 << triangle << 5 << true << 1200;
     QTest::newRow("triangle, N lowered since") << 3 << triangle << 1 << true << 1200;
-    QTest::newRow("two triangles")
-        << 6 << triangle + QStringList{"5 4 1", "4 5 1", "6 5 2", "5 6 2", "4 6 3", "6 4 3"} << 6
-        << true << 1206;
-    QTest::newRow("a city of three links")
-        << 4 << triangle + QStringList{"4 1 7", "1 4 7"} << 4 << false << 1207;
-    QTest::newRow("only cells above 0 are links")
-        << 3 << triangle + QStringList{"3 2 -5", "2 3 abc"} << 3 << false << 695;
-    QTest::newRow("a number's leading digits count")
-        << 3 << QStringList{"2 1 12a", "3 1 1"} << 3 << false << 13;
-    QTest::newRow("the sum reads above the diagonal only")
-        << 3 << QStringList{"2 1 10", "1 2 99", "1 3 99", "3 2 5"} << 3 << false << 15;
 }
 
 void TestLinkTable::twoLinksAndSum()

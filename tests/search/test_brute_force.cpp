@@ -162,8 +162,6 @@ private slots:
     void stepsAndRoundTrips_data();
     void stepsAndRoundTrips();
     void fourCitySequence();
-    void repeatedNamesShareSignatures_data();
-    void repeatedNamesShareSignatures();
     void stopRequest_data();
     void stopRequest();
     void stopRequestWhileIdleIsForgotten();
@@ -275,33 +273,6 @@ void TestBruteForce::fourCitySequence()
         QCOMPARE(Form4->SG.Cell(0, i), std::string(1, "DABC"[i - 1]));
     }
     QVERIFY(cityRows() != commas("DABC"));
-}
-
-void TestBruteForce::repeatedNamesShareSignatures_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("steps");
-
-    QTest::newRow("27, AA once") << 27 << 27 * 26 * 26;
-    // "A" then "AA" reads like "AA" then "A": one phase ends a step early.
-    QTest::newRow("28, AA and BB") << 28 << 28 * 27 * 27 - 1;
-}
-
-void TestBruteForce::repeatedNamesShareSignatures()
-{
-    QFETCH(int, n);
-    QFETCH(int, steps);
-
-    randomCities(n, 28);
-    // Tens of thousands of steps: with the city table's window closed, as the user may close
-    // it, the run spends less on painting and counts its steps the same.
-    Form2->Close();
-    StepLog log(app->app(), n);
-
-    Form1->eenbrutlnsilou1.Click();
-
-    QCOMPARE(int(log.steps.size()), steps);
-    checkBestPutBack(log);
 }
 
 enum class Stop

@@ -1,0 +1,71 @@
+#include "model/cell_table.h"
+#include "model/link_checks.h"
+
+#include <QTest>
+
+namespace {
+
+// A link table of the given size (header row and column included) with the cells written as
+// "column row text".
+CellTable linkTable(int size, const QStringList& cells)
+{
+    CellTable links(size, size, 1, 1);
+    for (const QString& entry : cells) {
+        const QStringList parts = entry.split(' ');
+        links.SetCell(parts[0].toInt(), parts[1].toInt(), parts.value(2).toStdString());
+    }
+    return links;
+}
+
+} // namespace
+
+class TestLinkChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoLinksAndSum_data();
+    void twoLinksAndSum();
+};
+
+void TestLinkChecks::twoLinksAndSum_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("twoLinks");
+    QTest::addColumn<int>("sum");
+
+    const QStringList triangle{"2 1 300", "1 2 300", "3 2 500", "2 3 500", "1 3 400", "3 1 400"};
+    QTest::newRow("one cell") << 1 << QStringList{} << true << 0;
+    QTest::newRow("no links") << 4 << QStringList{"1 1 0", "2 2 0", "3 3 0"} << false << 0;
+    QTest::newRow("triangle") << 4 << triangle << true << 1200;
+    QTest::newRow("two triangles")
+        << 7 << triangle + QStringList{"5 4 1", "4 5 1", "6 5 2", "5 6 2", "4 6 3", "6 4 3"} << true
+        << 1206;
+    QTest::newRow("a city of three links")
+        << 5 << triangle + QStringList{"4 1 7", "1 4 7"} << false << 1207;
+    QTest::newRow("a city without links") << 5 << triangle << false << 1200;
+    QTest::newRow("only cells above 0 are links")
+        << 4 << triangle + QStringList{"3 2 -5", "2 3 abc"} << false << 695;
+    QTest::newRow("a number's leading digits count")
+        << 4 << QStringList{"2 1 12a", "3 1 1"} << false << 13;
+    QTest::newRow("the sum reads above the diagonal only")
+        << 4 << QStringList{"2 1 10", "1 2 99", "1 3 99", "3 2 5"} << false << 15;
+    // Cells past the counts keep their text but are no links.
+    QTest::newRow("cells outside the table")
+        << 4 << triangle + QStringList{"4 1 9", "1 4 9", "4 3 8"} << true << 1200;
+}
+
+void TestLinkChecks::twoLinksAndSum()
+{
+    QFETCH(int, size);
+    QFETCH(QStringList, cells);
+    QFETCH(bool, twoLinks);
+    QFETCH(int, sum);
+
+    const CellTable links = linkTable(size, cells);
+    QCOMPARE(EveryRowHasTwoLinks(links), twoLinks);
+    QCOMPARE(SumOfLinks(links), sum);
+}
+
+QTEST_APPLESS_MAIN(TestLinkChecks)
+#include "test_link_checks.moc"

@@ -1,0 +1,212 @@
+#include "model/cell_table.h"
+#include "model/table_copy.h"
+#include "search/exchange_pattern.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Names as "Generuj náhodné" gives them: A to Z, then AA, BB, ...
+std::string nameOf(int index)
+{
+    return std::string(static_cast<std::size_t>(index / 26 + 1),
+                       static_cast<char>('A' + index % 26));
+}
+
+// A city table whose rows 1 to m hold the first m names; nothing else matters to the pattern.
+CellTable namedCities(int m)
+{
+    CellTable cities(4, m + 1, 1, 1);
+    for (int r = 1; r <= m; ++r)
+        cities.SetCell(0, r, nameOf(r - 1));
+    return cities;
+}
+
+std::vector<std::string> rowNames(const CellTable& cities)
+{
+    std::vector<std::string> names;
+    for (int r = 1; r < cities.RowCount(); ++r)
+        names.push_back(cities.Cell(0, r));
+    return names;
+}
+
+// A run's steps without their drawing: each step measures what the rows hold, then exchanges.
+// The bound only keeps a broken pattern from running for ever.
+std::vector<std::vector<std::string>> measuredArrangements(CellTable& cities)
+{
+    ExchangePattern pattern(cities, [&cities](int a, int b) { SwapRows(cities, a, b); });
+    std::vector<std::vector<std::string>> measured;
+    do {
+        measured.push_back(rowNames(cities));
+        pattern.Advance();
+    } while (!pattern.Finished() && measured.size() < 1000000);
+    return measured;
+}
+
+// A round trip counts once whatever its starting city and direction.
+std::vector<std::string> roundTrip(std::vector<std::string> names)
+{
+    std::rotate(names.begin(), std::min_element(names.begin(), names.end()), names.end());
+    std::vector<std::string> reversed(names.rbegin(), names.rend());
+    std::rotate(reversed.begin(), reversed.end() - 1, reversed.end());
+    return std::min(names, reversed);
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += name;
+    return text;
+}
+
+} // namespace
+
+class TestExchangePattern : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stepCount_data();
+    void stepCount();
+    void reach_data();
+    void reach();
+    void fourCitySequence();
+    void exchanges_data();
+    void exchanges();
+};
+
+void TestExchangePattern::stepCount_data()
+{
+    QTest::addColumn<int>("cities");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("none") << 0 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("3") << 3 << 12;
+    QTest::newRow("4") << 4 << 36;
+    QTest::newRow("5") << 5 << 80;
+    QTest::newRow("6") << 6 << 150;
+    QTest::newRow("7") << 7 << 252;
+    QTest::newRow("8") << 8 << 392;
+    QTest::newRow("27, AA once") << 27 << 18252;
+    // "A" then "AA" reads like "AA" then "A": one phase ends a step early.
+    QTest::newRow("28, AA and BB") << 28 << 20411;
+}
+
+void TestExchangePattern::stepCount()
+{
+    QFETCH(int, cities);
+    QFETCH(int, steps);
+
+    CellTable table = namedCities(cities);
+    QCOMPARE(int(measuredArrangements(table).size()), steps);
+}
+
+void TestExchangePattern::reach_data()
+{
+    QTest::addColumn<int>("cities");
+    QTest::addColumn<int>("arrangements");
+    QTest::addColumn<int>("roundTrips");
+
+    QTest::newRow("2") << 2 << 2 << 1;
+    QTest::newRow("3") << 3 << 6 << 1;
+    QTest::newRow("4") << 4 << 22 << 3;
+    QTest::newRow("5") << 5 << 63 << 12;
+    QTest::newRow("6") << 6 << 128 << 48;
+    QTest::newRow("7") << 7 << 225 << 116;
+    QTest::newRow("8") << 8 << 360 << 205;
+}
+
+// How many distinct arrangements, and distinct closed round trips, a whole run measures.
+void TestExchangePattern::reach()
+{
+    QFETCH(int, cities);
+    QFETCH(int, arrangements);
+    QFETCH(int, roundTrips);
+
+    CellTable table = namedCities(cities);
+    const auto measured = measuredArrangements(table);
+    const std::set<std::vector<std::string>> distinct(measured.begin(), measured.end());
+    std::set<std::vector<std::string>> trips;
+    for (const auto& names : measured)
+        trips.insert(roundTrip(names));
+    QCOMPARE(int(distinct.size()), arrangements);
+    QCOMPARE(int(trips.size()), roundTrips);
+}
+
+void TestExchangePattern::fourCitySequence()
+{
+    CellTable table = namedCities(4);
+    std::vector<std::string> measured;
+    for (const auto& names : measuredArrangements(table))
+        measured.push_back(joined(names));
+
+    // Three phases of twelve steps; each starts from the one before with rows 1 and k + 1
+    // exchanged.
+    const QStringList phases = {"ABCD ABDC ADBC DABC DACB DCAB CDAB CDBA CBDA BCDA BCAD BACD",
+                                "BACD BADC BDAC DBAC DBCA DCBA CDBA CDAB CADB ACDB ACBD ABCD",
+                                "CABD CADB CDAB DCAB DCBA DBCA BDCA BDAC BADC ABDC ABCD ACBD"};
+    std::vector<std::string> expected;
+    for (const QString& phase : phases)
+        for (const QString& names : phase.split(' '))
+            expected.push_back(names.toStdString());
+    QCOMPARE(measured, expected);
+    // The last exchange is made but never measured.
+    QCOMPARE(joined(rowNames(table)), std::string("DABC"));
+}
+
+void TestExchangePattern::exchanges_data()
+{
+    QTest::addColumn<int>("cities");
+    QTest::addColumn<int>("changeAfter"); // steps before the row count changes, -1 for never
+    QTest::addColumn<int>("cityRowsThen");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("exchanges");
+    QTest::addColumn<bool>("finished");
+
+    QTest::newRow("three cities, first phase")
+        << 3 << -1 << 0 << 6 << "32 21 32 21 32 21 12" << false;
+    QTest::newRow("two cities, whole run") << 2 << -1 << 0 << 2 << "21 21 12" << true;
+    QTest::newRow("one city") << 1 << -1 << 0 << 1 << "" << true;
+    // A nested command may take rows away: the sweep goes on above the new last row, down
+    // to row 2, and wraps to the new count; the old phase's arrangement never comes back.
+    QTest::newRow("rows taken away") << 5 << 1 << 2 << 5 << "54 43 32 21 21" << false;
+    QTest::newRow("too few rows left") << 5 << 1 << 1 << 2 << "54" << true;
+    QTest::newRow("a row added") << 3 << 2 << 4 << 5 << "32 21 43 32 21" << false;
+}
+
+// The rows each step exchanges, with the table's row count changed between two steps as a
+// command nested in the run may change it.
+void TestExchangePattern::exchanges()
+{
+    QFETCH(int, cities);
+    QFETCH(int, changeAfter);
+    QFETCH(int, cityRowsThen);
+    QFETCH(int, steps);
+    QFETCH(QString, exchanges);
+    QFETCH(bool, finished);
+
+    CellTable table = namedCities(std::max(cities, cityRowsThen));
+    table.SetRowCount(cities + 1);
+    QStringList made;
+    ExchangePattern pattern(table, [&](int a, int b) {
+        made << QString::number(a) + QString::number(b);
+        SwapRows(table, a, b);
+    });
+    for (int step = 0; step < steps; ++step) {
+        if (step == changeAfter)
+            table.SetRowCount(cityRowsThen + 1);
+        pattern.Advance();
+    }
+    QCOMPARE(made.join(' '), exchanges);
+    QCOMPARE(pattern.Finished(), finished);
+}
+
+QTEST_APPLESS_MAIN(TestExchangePattern)
+#include "test_exchange_pattern.moc"
