@@ -8,15 +8,6 @@ namespace {
 
 const std::string emptyText;
 
-// Cells far outside anything the tables use are not stored: no operation addresses them, and
-// refusing them keeps a stray index from allocating without bound.
-constexpr int maxStoredIndex = 4096;
-
-bool storable(int col, int row)
-{
-    return col >= 0 && row >= 0 && col < maxStoredIndex && row < maxStoredIndex;
-}
-
 template <typename T> T valueAt(const std::vector<T>& values, int index, T fallback)
 {
     return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : fallback;
@@ -65,7 +56,7 @@ const std::string& CellTable::Cell(int col, int row) const
 // which the distance table makes thousands of times per rebuild, a few instructions.
 [[gnu::noinline]] std::string* CellTable::cellForWrite(int col, int row)
 {
-    if (!storable(col, row))
+    if (!IndexInRange(col) || !IndexInRange(row))
         return nullptr;
     if (row >= static_cast<int>(rows_.size()))
         rows_.resize(row + 1);
@@ -102,7 +93,7 @@ TMyAlign CellTable::AlignCell(int col, int row) const
 // Out of line, like the text's: growing is rare.
 [[gnu::noinline]] TMyAlign* CellTable::alignForWrite(int col, int row)
 {
-    if (!storable(col, row))
+    if (!IndexInRange(col) || !IndexInRange(row))
         return nullptr;
     if (row >= static_cast<int>(rows_.size()))
         rows_.resize(row + 1);
@@ -114,7 +105,7 @@ TMyAlign CellTable::AlignCell(int col, int row) const
 
 void CellTable::SetAlignCol(int col, TMyAlign align)
 {
-    if (col < 0 || col >= maxStoredIndex)
+    if (!IndexInRange(col))
         return;
     if (col >= static_cast<int>(colAlign_.size()))
         colAlign_.resize(col + 1, alDefault);
@@ -124,7 +115,7 @@ void CellTable::SetAlignCol(int col, TMyAlign align)
 
 void CellTable::SetAlignRow(int row, TMyAlign align)
 {
-    if (row < 0 || row >= maxStoredIndex)
+    if (!IndexInRange(row))
         return;
     if (row >= static_cast<int>(rowAlign_.size()))
         rowAlign_.resize(row + 1, alDefault);

@@ -24,6 +24,12 @@ class CellTable
 public:
     CellTable(int colCount, int rowCount, int fixedCols, int fixedRows);
 
+    // Columns and rows are numbered from 0 to below this, far beyond any table's counts. A
+    // cell, alignment, width or font past it is refused, so that a stray index cannot grow
+    // storage without bound.
+    static constexpr int IndexLimit = 4096;
+    static bool IndexInRange(int index) { return index >= 0 && index < IndexLimit; }
+
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
     int FixedCols() const { return fixedCols_; }

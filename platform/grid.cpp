@@ -6,19 +6,6 @@
 
 #include <QPointer>
 
-namespace {
-
-// Indexes past this are never used by any table; refusing them keeps a stray one from
-// growing the size tables without bound.
-constexpr int maxIndex = 4096;
-
-bool validIndex(int index)
-{
-    return index >= 0 && index < maxIndex;
-}
-
-} // namespace
-
 struct TStringAlignGrid::Impl
 {
     GridLook look;
@@ -100,7 +87,7 @@ void TStringAlignGrid::SetDefaultRowHeight(int height)
 
 void TStringAlignGrid::SetColWidth(int col, int width)
 {
-    if (!validIndex(col))
+    if (!IndexInRange(col))
         return;
     auto& widths = impl_->look.colWidths;
     if (col >= static_cast<int>(widths.size()))
@@ -121,7 +108,7 @@ int TStringAlignGrid::RowHeight(int) const
 
 void TStringAlignGrid::SetRowBoldItalic(int row)
 {
-    if (!validIndex(row))
+    if (!IndexInRange(row))
         return;
     auto& rows = impl_->look.boldRows;
     if (row >= static_cast<int>(rows.size()))
