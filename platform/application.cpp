@@ -1,11 +1,10 @@
 #include "platform/application.h"
 
+#include "platform/design_font.h"
 #include "platform/form.h"
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 
 TApplication* Application = nullptr;
@@ -16,20 +15,6 @@ struct TApplication::Toolkit
 };
 
 namespace {
-
-// The windows are laid out for an 8-point "MS Sans Serif"; where it is missing, a sans-serif
-// with every Czech glyph stands in at the same pixel height.
-void useDesignFont()
-{
-    if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("DejaVu Sans"),
-                                    QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Sans Serif")});
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
-}
 
 // Every window shows the program's icon, and the desktop matches them to the menu entry.
 void identifyToDesktop()
@@ -50,7 +35,7 @@ TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<T
         toolkit_->ownedApp = std::make_unique<QApplication>(argc, argv);
     // Only the main window's close ends the program, never the last visible window's.
     QApplication::setQuitOnLastWindowClosed(false);
-    useDesignFont();
+    QApplication::setFont(DesignFont());
     identifyToDesktop();
     Application = this;
 }

@@ -1,6 +1,6 @@
 #include "platform/canvas.h"
 
-#include "platform/text_cache.h"
+#include "platform/canvas_text_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,7 +268,7 @@ struct TCanvas::Impl
     int penX = 0;
     int penY = 0;
     std::function<void(int, int, int, int)> onChange;
-    TextCache texts;
+    CanvasTextCache texts;
     EllipseShape ellipse;
 
     void changed(const Box& box) const

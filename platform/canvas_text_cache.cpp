@@ -1,4 +1,7 @@
-#include "platform/text_cache.h"
+#include "platform/canvas_text_cache.h"
+
+#include "platform/design_font.h"
+#include "platform/qt_text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,14 +14,10 @@ namespace {
 // and then the cache starts over rather than grow without end.
 constexpr std::size_t maxEntries = 4096;
 
-// The picture's default font: 8-point "MS Sans Serif", 11 pixels high. Where it is missing,
-// a sans-serif with every Czech glyph stands in at the same height.
+// The program's font, as the picture writes it.
 QFont pictureFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    QFont font = DesignFont();
     // Coverage is read from one channel, so the glyphs must be grey, not coloured fringes.
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
@@ -38,8 +37,8 @@ std::uint32_t blend(std::uint32_t background, std::uint32_t foreground, std::uin
 
 } // namespace
 
-const RenderedText& TextCache::Get(std::string_view text, std::uint32_t background,
-                                   std::uint32_t foreground)
+const RenderedText& CanvasTextCache::Get(std::string_view text, std::uint32_t background,
+                                         std::uint32_t foreground)
 {
     auto found = entries_.find(text);
     if (found == entries_.end()) {
@@ -54,11 +53,11 @@ const RenderedText& TextCache::Get(std::string_view text, std::uint32_t backgrou
     return entry.colored;
 }
 
-TextCache::Entry TextCache::render(std::string_view text)
+CanvasTextCache::Entry CanvasTextCache::render(std::string_view text)
 {
     const QFont font = pictureFont();
     const QFontMetrics metrics(font);
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = toQString(text);
     Entry entry;
     entry.colored.width = metrics.horizontalAdvance(string);
     entry.colored.height = metrics.height();
@@ -84,7 +83,7 @@ TextCache::Entry TextCache::render(std::string_view text)
     return entry;
 }
 
-void TextCache::colorize(Entry& entry, std::uint32_t background, std::uint32_t foreground)
+void CanvasTextCache::colorize(Entry& entry, std::uint32_t background, std::uint32_t foreground)
 {
     entry.background = background;
     entry.foreground = foreground;

@@ -21,7 +21,7 @@ struct RenderedText
 // The map writes the same few names at every redraw, thousands of times a second, so each
 // distinct text goes through the toolkit's text renderer once; after that writing it is a
 // copy of pixels.
-class TextCache
+class CanvasTextCache
 {
 public:
     // Colours are 0x00RRGGBB.

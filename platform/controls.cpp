@@ -1,7 +1,9 @@
 #include "platform/controls.h"
 
+#include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/form_window.h"
+#include "platform/qt_text.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +14,6 @@
 #include <charconv>
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class DoubleClickLabel : public QLabel
 {

@@ -1,15 +1,14 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/dispatch.h"
 #include "platform/form_window.h"
-#include "platform/message.h"
+#include "platform/qt_text.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
-
-#include <exception>
 
 FormWindow::FormWindow(TForm& form) : form_(form), client_(new QWidget(this))
 {
@@ -32,17 +31,6 @@ void FormWindow::resizeEvent(QResizeEvent* event)
         Dispatch(form_.OnResize);
 }
 
-void Dispatch(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowErrorMessage(error.what());
-    } catch (...) {
-        ShowErrorMessage("Unknown error");
-    }
-}
-
 namespace {
 
 int menuBarHeight(const QMainWindow& window)
@@ -55,8 +43,7 @@ int menuBarHeight(const QMainWindow& window)
 
 TForm::TForm(std::string_view caption) : window_(std::make_unique<FormWindow>(*this))
 {
-    window_->setWindowTitle(
-        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    window_->setWindowTitle(toQString(caption));
     if (Application)
         Application->formCreated(*this);
 }

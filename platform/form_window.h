@@ -4,8 +4,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
-
 class TForm;
 
 class FormWindow : public QMainWindow
@@ -26,8 +24,3 @@ private:
     TForm& form_;
     QWidget* client_;
 };
-
-// Runs an event handler of our own code. An exception raised underneath it is shown in the
-// standard error box and the event loop goes on with the next event; this is the one place
-// that catches.
-void Dispatch(const std::function<void()>& handler);

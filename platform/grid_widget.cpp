@@ -1,5 +1,7 @@
 #include "platform/grid_widget.h"
 
+#include "platform/qt_text.h"
+
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -48,7 +50,7 @@ const CellTextCache::Entry& CellTextCache::get(const std::string& text)
         return found->second;
     if (entries_.size() >= maxCachedTexts)
         entries_.clear();
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = toQString(text);
     Entry entry;
     entry.text.setText(string);
     entry.text.setTextFormat(Qt::PlainText);
@@ -92,8 +94,7 @@ std::string SelectedText(const CellTable& table, const GridSelection& selection)
 
 void PutOnClipboard(const std::string& text)
 {
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(toQString(text));
 }
 
 GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& selection,

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/form_window.h"
 #include "platform/image_widget.h"
+#include "platform/qt_text.h"
 
 TImage::TImage(TForm& owner, int left, int top, int width, int height)
     : impl_(std::make_unique<Impl>())
@@ -45,7 +46,7 @@ void TImage::Refresh()
 
 void TImage::SetHint(std::string_view hint)
 {
-    impl_->widget->setToolTip(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+    impl_->widget->setToolTip(toQString(hint));
 }
 
 std::string TImage::Hint() const

@@ -1,5 +1,6 @@
 #include "platform/image_widget.h"
 
+#include "platform/dispatch.h"
 #include "platform/form_window.h"
 #include "platform/menu.h"
 

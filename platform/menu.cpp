@@ -1,7 +1,9 @@
 #include "platform/menu.h"
 
+#include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/form_window.h"
+#include "platform/qt_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,15 +19,6 @@ struct TMenuItem::Impl
     std::unique_ptr<QMenu> ownedMenu; // a popup menu has no Qt parent
     std::vector<std::unique_ptr<TMenuItem>> items;
 };
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TMenuItem::TMenuItem(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 

@@ -1,6 +1,7 @@
 #include "platform/message.h"
 
 #include "platform/application.h"
+#include "platform/qt_text.h"
 
 #include <QMessageBox>
 
@@ -21,11 +22,6 @@ bool answeredElsewhere(std::string_view text)
         return true;
     }
     return Application && Application->Terminated();
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "platform/dispatch.h"
+
+#include "platform/message.h"
+
+#include <exception>
+
+void Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(error.what());
+    } catch (...) {
+        ShowErrorMessage("Unknown error");
+    }
+}
