@@ -8,8 +8,9 @@
 // The order in which the brute-force search walks the city table. Each step exchanges the
 // sweep row with the row above it; the sweep runs from the last city row up to row 1 and
 // wraps, so every M - 1 steps the rows have turned once. When the arrangement is back at the
-// start of the phase, the phase ends: rows 1 and the phase counter's row are exchanged and a
-// new phase starts from there. The run is over when the phase counter reaches M.
+// start of the phase, the phase ends: the phase counter goes up, rows 1 and the counter's row
+// are exchanged and the next phase starts from there. No phase is left once the counter
+// reaches M.
 //
 // M is the city table's row count minus 1, read afresh at every use, because commands that
 // run nested in a step may change the table. An arrangement is recognised by its signature,
