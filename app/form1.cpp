@@ -37,6 +37,9 @@ TForm1::TForm1()
     Button1.OnClick = [this] { Button1Click(); };
     Button3.OnClick = [this] { Button3Click(); };
     _min.OnDblClick = [this] { _minDblClick(); };
+    // A window manager frames the main window only after start-up, and may not grant the
+    // outer size asked for: the windows placed from it are placed again from what it got.
+    OnFrameKnown = [this] { PlaceBesideMainWindow(); };
     FormCreate();
 }
 
@@ -53,12 +56,19 @@ void TForm1::FormCreate()
     form6_ = std::make_unique<TForm6>();
     SetTop(0);
     SetLeft(0);
+    PlaceBesideMainWindow();
+    Souadnicemst1Click();
+}
+
+// The city table directly below the main window and as wide, the map directly to its right,
+// all by the outer positions and sizes the windowing system reports.
+void TForm1::PlaceBesideMainWindow()
+{
     Form2->SetLeft(0);
     Form2->SetTop(Top() + Height());
     Form3->SetTop(0);
     Form3->SetLeft(Left() + Width());
     Form2->SetWidth(Width());
-    Souadnicemst1Click();
 }
 
 void TForm1::Souadnicemst1Click()

@@ -99,6 +99,8 @@ public:
     void _minDblClick();
 
 private:
+    void PlaceBesideMainWindow();
+
     // The windows created in FormCreate, owned by the main window.
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;

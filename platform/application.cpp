@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
 struct TApplication::Toolkit
 {
     std::unique_ptr<QApplication> ownedApp;
+    // Lives as long as this application object: the toolkit's signals reach it only meanwhile.
+    std::unique_ptr<QObject> listener;
 };
 
 namespace {
@@ -37,6 +40,11 @@ TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<T
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DesignFont());
     identifyToDesktop();
+    // Any change of the active window, ours or another program's, may have changed which
+    // window is in front.
+    toolkit_->listener = std::make_unique<QObject>();
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, toolkit_->listener.get(),
+                     [this] { stackingChanged(); });
     Application = this;
 }
 
@@ -84,4 +92,6 @@ void TApplication::formDestroyed(TForm& form)
 {
     if (mainForm_ == &form)
         mainForm_ = nullptr;
+    if (front_ == &form)
+        stackingChanged();
 }

@@ -36,12 +36,20 @@ public:
 
 private:
     friend class TForm;
+    friend class FormWindow;
     void formCreated(TForm& form);
     void formDestroyed(TForm& form);
+    // Which window is in front of the others of the program, as far as it is known: the one
+    // last brought there by Show, until a window of ours is hidden, minimised or activated,
+    // or the program loses the activation to another one.
+    bool inFront(const TForm& form) const { return front_ == &form; }
+    void broughtToFront(TForm& form) { front_ = &form; }
+    void stackingChanged() { front_ = nullptr; }
 
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     TForm* mainForm_ = nullptr;
+    const TForm* front_ = nullptr;
     bool terminated_ = false;
     std::function<void()> pumpHook_;
 };

@@ -14,6 +14,65 @@ FormWindow::FormWindow(TForm& form) : form_(form), client_(new QWidget(this))
 {
     setCentralWidget(client_);
     setAutoFillBackground(true);
+    // Hints show over every window of the program, active or not: while a search keeps the
+    // map in front, the user still works in the main window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+QRect FormWindow::outerGeometry() const
+{
+    return frameGeometry();
+}
+
+QRect FormWindow::askedOuterGeometry() const
+{
+    return framed_ || !wantedOuter_.isValid() ? frameGeometry() : wantedOuter_;
+}
+
+void FormWindow::setOuterGeometry(const QRect& outer)
+{
+    if (!framed_)
+        wantedOuter_ = outer;
+    const QRect now = frameGeometry();
+    if (outer.topLeft() != now.topLeft())
+        move(outer.topLeft());
+    const QSize client = outer.size() - (now.size() - size());
+    if (client != size())
+        resize(client);
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitToFrame();
+        break;
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+        if (Application)
+            Application->stackingChanged();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The frame arrives after the window is first shown, reported with a move or resize of the
+// client area. The outer geometry asked for until then was taken as the client's; now it is
+// made the frame's, once: after that only the program's own settings and the user move it.
+void FormWindow::fitToFrame()
+{
+    if (framed_ || !isVisible() || frameGeometry() == geometry())
+        return;
+    framed_ = true;
+    if (wantedOuter_.isValid())
+        setOuterGeometry(wantedOuter_);
+    wantedOuter_ = QRect();
+    if (form_.OnFrameKnown)
+        Dispatch(form_.OnFrameKnown);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -54,30 +113,32 @@ TForm::~TForm()
         Application->formDestroyed(*this);
 }
 
+// A visible window is only raised, never activated: a search shows the map in every step
+// and the keyboard focus must stay in the window the user works in. The raise is a round trip
+// to the window manager, so it is left out while the window is known to be in front already.
 void TForm::Show()
 {
-    if (window_->isMinimized())
-        window_->showNormal();
-    else
+    if (!window_->isVisible()) {
         window_->show();
-    keepRequestedOuterSize();
-    // Headless platforms have no stacking order and warn at every raise; a search shows the
-    // map window in every step.
+        window_->fitToFrame();
+        raise();
+        window_->activateWindow();
+    } else if (window_->isMinimized()) {
+        window_->showNormal();
+        raise();
+    } else if (!Application || !Application->inFront(*this)) {
+        raise();
+    }
+    if (Application)
+        Application->broughtToFront(*this);
+}
+
+void TForm::raise()
+{
+    // Headless platforms have no stacking order and warn at every raise.
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise)
         window_->raise();
-    window_->activateWindow();
-}
-
-// A hidden window knows no frame, so an outer size set then was taken as the client size.
-// Once the window is shown the frame is known and the outer size is made what was asked.
-void TForm::keepRequestedOuterSize()
-{
-    if (requestedWidth_ >= 0)
-        SetWidth(requestedWidth_);
-    if (requestedHeight_ >= 0)
-        SetHeight(requestedHeight_);
-    requestedWidth_ = requestedHeight_ = -1;
 }
 
 void TForm::Close()
@@ -97,48 +158,50 @@ std::string TForm::Caption() const
 
 int TForm::Left() const
 {
-    return window_->frameGeometry().x();
+    return window_->outerGeometry().x();
 }
 
 int TForm::Top() const
 {
-    return window_->frameGeometry().y();
+    return window_->outerGeometry().y();
 }
 
 int TForm::Width() const
 {
-    return window_->frameGeometry().width();
+    return window_->outerGeometry().width();
 }
 
 int TForm::Height() const
 {
-    return window_->frameGeometry().height();
+    return window_->outerGeometry().height();
 }
 
 void TForm::SetLeft(int left)
 {
-    window_->move(left, Top());
+    QRect outer = window_->askedOuterGeometry();
+    outer.moveLeft(left);
+    window_->setOuterGeometry(outer);
 }
 
 void TForm::SetTop(int top)
 {
-    window_->move(Left(), top);
+    QRect outer = window_->askedOuterGeometry();
+    outer.moveTop(top);
+    window_->setOuterGeometry(outer);
 }
 
 void TForm::SetWidth(int width)
 {
-    if (!window_->isVisible())
-        requestedWidth_ = width;
-    const int frame = Width() - window_->width();
-    window_->resize(width - frame, window_->height());
+    QRect outer = window_->askedOuterGeometry();
+    outer.setWidth(width);
+    window_->setOuterGeometry(outer);
 }
 
 void TForm::SetHeight(int height)
 {
-    if (!window_->isVisible())
-        requestedHeight_ = height;
-    const int frame = Height() - window_->height();
-    window_->resize(window_->width(), height - frame);
+    QRect outer = window_->askedOuterGeometry();
+    outer.setHeight(height);
+    window_->setOuterGeometry(outer);
 }
 
 // Computed from the window rather than read off the client widget, whose geometry is only

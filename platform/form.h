@@ -18,12 +18,15 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     // Makes the window visible and brings it to the front, also when it already is visible.
+    // Only a hidden window is activated; a visible one leaves the keyboard focus where it is.
     void Show();
     void Close();
     bool Visible() const;
     std::string Caption() const;
 
-    // Outer geometry of the frame, as the windowing system reports it.
+    // Outer geometry of the frame, as the windowing system reports it. A window manager
+    // frames a window some time after it is first shown; until then the frame is taken to be
+    // the client area, and what was set is fitted to the frame once it is known.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -43,14 +46,14 @@ public:
 
     // Fired whenever the window's size changes, also when it is first shown.
     std::function<void()> OnResize;
+    // Fired once, when a window manager has framed the window and its outer geometry has
+    // been fitted to the frame. Never fired where windows get no frame.
+    std::function<void()> OnFrameKnown;
 
     FormWindow& window() const { return *window_; }
 
 private:
-    void keepRequestedOuterSize();
+    void raise();
 
     std::unique_ptr<FormWindow> window_;
-    // The outer size asked for before the frame was known; applied once it is.
-    int requestedWidth_ = -1;
-    int requestedHeight_ = -1;
 };

@@ -2,6 +2,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "model/form6.h"
+#include "platform/form_window.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
 
@@ -25,6 +26,7 @@ private slots:
     void oknaCommandsShowHiddenWindows_data();
     void oknaCommandsShowHiddenWindows();
     void closingASecondaryWindowOnlyHidesIt();
+    void showingAVisibleWindowLeavesTheActiveOne();
     void konecIsTheQuitRequest();
     void tableWindowsKeepTheirGridFilled();
     void countControlReadsAndClamps_data();
@@ -146,6 +148,19 @@ void TestStartup::closingASecondaryWindowOnlyHidesIt()
     Form1->Souadnicemst1.Click();
     QVERIFY(Form2->Visible());
     QCOMPARE(Form2->SG.Cell(0, 1), std::string("A"));
+}
+
+// A search shows the map in every step while the user types into the main window.
+void TestStartup::showingAVisibleWindowLeavesTheActiveOne()
+{
+    Form3->Show();
+    QTRY_COMPARE(QApplication::activeWindow(), &Form3->window());
+    Form1->window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &Form1->window());
+    Form3->Show();
+    QCoreApplication::processEvents();
+    QVERIFY(Form3->Visible());
+    QCOMPARE(QApplication::activeWindow(), &Form1->window());
 }
 
 void TestStartup::konecIsTheQuitRequest()

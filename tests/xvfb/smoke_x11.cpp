@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -35,66 +36,142 @@
 
 namespace {
 
-// Runs xdotool; its answer goes to `output`. False when it fails.
-bool xdotool(const QStringList& arguments, QString* output = nullptr)
+// Runs a tool of the X server's side; its standard output, empty when it fails.
+QString ask(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Input as a user's, through the X server (XTEST).
+bool xdotool(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return true;
+    return process.waitForFinished(10000) && process.exitCode() == 0;
 }
 
-QString xdotoolAnswer(const QStringList& arguments)
+QString hex(WId id)
 {
-    QString output;
-    xdotool(arguments, &output);
-    return output;
+    return QStringLiteral("0x%1").arg(quint64(id), 0, 16);
 }
 
+// The first number after `label` in a tool's answer.
+int numberAfter(const QString& text, const QString& label)
+{
+    const qsizetype at = text.indexOf(label);
+    return at < 0 ? -1 : text.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
+}
+
+// A top-level window as the X server shows it.
 struct XWindow
 {
-    QString name;
-    QRect geometry;
+    QRect client;   // absolute position and size of the client area
+    QMargins frame; // _NET_FRAME_EXTENTS: the window manager's frame around it
+    bool viewable = false;
+    QRect outer() const { return client.marginsAdded(frame); }
 };
 
-// The windows the X server shows (mapped and viewable), with their names and geometry.
-std::vector<XWindow> mappedWindows()
+XWindow xWindow(WId id)
 {
-    std::vector<XWindow> windows;
-    const QString ids = xdotoolAnswer({"search", "--onlyvisible", "--name", "."});
-    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
-        XWindow window{xdotoolAnswer({"getwindowname", id}), {}};
-        std::map<QString, int> values;
-        for (const QString& line :
-             xdotoolAnswer({"getwindowgeometry", "--shell", id}).split('\n')) {
-            const QStringList pair = line.split('=');
-            if (pair.size() == 2)
-                values[pair[0]] = pair[1].toInt();
-        }
-        window.geometry = QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
-        windows.push_back(window);
-    }
-    return windows;
+    if (!id)
+        return {}; // never shown: no X window yet (and xwininfo would wait for a click)
+    const QString info = ask(QStringLiteral("xwininfo"), {"-id", hex(id)});
+    XWindow window;
+    window.client = QRect(numberAfter(info, "Absolute upper-left X:"),
+                          numberAfter(info, "Absolute upper-left Y:"), numberAfter(info, "Width:"),
+                          numberAfter(info, "Height:"));
+    window.viewable = info.contains(QStringLiteral("IsViewable"));
+    const QString extents =
+        ask(QStringLiteral("xprop"), {"-id", hex(id), "_NET_FRAME_EXTENTS"}).section('=', 1);
+    const QStringList lrtb = extents.split(',', Qt::SkipEmptyParts);
+    if (lrtb.size() == 4)
+        window.frame = QMargins(lrtb[0].toInt(), lrtb[2].toInt(), lrtb[1].toInt(), lrtb[3].toInt());
+    return window;
 }
 
-QStringList names(const std::vector<XWindow>& windows)
+// The outer rectangle of a window the server shows; none while it is unmapped.
+QRect outerOf(WId id)
 {
-    QStringList list;
-    for (const XWindow& w : windows)
-        list << w.name;
-    list.sort();
-    return list;
+    const XWindow window = xWindow(id);
+    return window.viewable ? window.outer() : QRect();
 }
 
-QRect geometryOf(const std::vector<XWindow>& windows, const QString& name)
+// The X window of a top-level widget. Closing a window gives up its X window and showing it
+// again makes a new one, so the id is asked for afresh at every use.
+WId xId(const QWidget& window)
 {
-    for (const XWindow& w : windows)
-        if (w.name == name)
-            return w.geometry;
-    return {};
+    return window.windowHandle() ? window.windowHandle()->winId() : 0;
+}
+
+WId xId(const TForm& form)
+{
+    return xId(form.window());
+}
+
+QRect outerOf(const TForm& form)
+{
+    return outerOf(xId(form));
+}
+
+bool windowManagerRuns()
+{
+    return ask(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window");
+}
+
+// The window that has the keyboard: the window manager's active window where one runs, and
+// the X server's input focus in any case.
+WId activeWindow()
+{
+    const WId focus = ask(QStringLiteral("xdotool"), {"getwindowfocus", "-f"}).toULongLong();
+    if (!windowManagerRuns())
+        return focus;
+    const QString active = ask(QStringLiteral("xprop"), {"-root", "_NET_ACTIVE_WINDOW"});
+    const WId managed = active.section('#', 1).trimmed().toULongLong(nullptr, 16);
+    return managed == focus ? focus : 0;
+}
+
+// Active as the X server has it and as the program has taken it in.
+bool isActive(const TForm& form)
+{
+    return activeWindow() == xId(form) && QApplication::activeWindow() == &form.window();
+}
+
+// The visible top-level windows whose name matches a pattern, by X window id.
+std::vector<WId> windowsNamed(const QString& pattern)
+{
+    std::vector<WId> ids;
+    const QString answer =
+        ask(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern});
+    for (const QString& id : answer.split('\n', Qt::SkipEmptyParts))
+        ids.push_back(id.toULongLong());
+    return ids;
+}
+
+QRect outerOfNamed(const QString& name)
+{
+    const std::vector<WId> ids = windowsNamed('^' + name + '$');
+    return ids.size() == 1 ? outerOf(ids.front()) : QRect();
+}
+
+bool moveMouseTo(const QWidget& widget, QPoint at)
+{
+    const QPoint global = widget.mapToGlobal(at);
+    return xdotool(
+        {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
+}
+
+bool clickAt(const QWidget& widget, QPoint at)
+{
+    return moveMouseTo(widget, at) && xdotool({"click", "1"});
+}
+
+bool click(const QWidget& widget)
+{
+    return clickAt(widget, widget.rect().center());
 }
 
 // The whole screen as the X server holds it, saved where the build keeps its output.
@@ -104,6 +181,65 @@ QImage screenshot(const QString& file)
     const QString path = dir + '/' + file;
     QProcess::execute(QStringLiteral("import"), {"-window", "root", path});
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the map picture that the screen shows otherwise.
+int mapPixelsOffScreen(const QImage& screen)
+{
+    if (screen.isNull())
+        return -1;
+    const QPoint origin = Form3->I1.impl().widget->mapToGlobal(QPoint(0, 0));
+    const TCanvas& picture = Form3->I1.Canvas();
+    int differing = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            differing += (screen.pixel(origin + QPoint(x, y)) & 0xFFFFFF) != picture.Pixel(x, y);
+    return differing;
+}
+
+QPushButton* button(const QString& caption)
+{
+    for (QPushButton* b : Form1->window().client()->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+QLabel* label(const TLabel& label)
+{
+    for (QLabel* l : Form1->window().client()->findChildren<QLabel*>())
+        if (l->toolTip() == QString::fromStdString(label.Hint()))
+            return l;
+    return nullptr;
+}
+
+// The hint window, while one is shown.
+QWidget* shownHint()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Chooses an item of the main window's menu bar with the mouse.
+bool chooseFromMenu(const QString& title, const QString& item)
+{
+    QMenuBar* bar = Form1->window().menuBar();
+    for (QAction* menuAction : bar->actions()) {
+        if (menuAction->text() != title)
+            continue;
+        if (!clickAt(*bar, bar->actionGeometry(menuAction).center()))
+            return false;
+        QMenu* menu = menuAction->menu();
+        if (!QTest::qWaitFor([menu] { return menu->isVisible() && xWindow(xId(*menu)).viewable; },
+                             5000))
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == item)
+                return clickAt(*menu, menu->actionGeometry(action).center());
+    }
+    return false;
 }
 
 // A text of the interface with the font it is drawn in.
@@ -122,12 +258,20 @@ void addMenu(std::vector<Caption>& out, const QMenu* menu, const QString& where)
 
 } // namespace
 
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 class SmokeX11 : public QObject
 {
     Q_OBJECT
 private slots:
-    void theProgramMapsItsTwoWindowsByTheRule();
-    void clickOnGenerujPlacesSixCitiesShownOnTheMap();
+    void theProgramPlacesItsTwoWindowsByTheRule();
+    void generateShowsTheMapBesideTheMainWindow();
+    void windowsShownLaterHaveTheirDesignFrames();
+    void placementFollowsTheSizeTheMainWindowGot();
+    void bruteForceLeavesTheKeyboardInTheMainWindow();
     void everyCzechTextHasItsGlyphs();
     void cleanup();
 
@@ -142,8 +286,18 @@ private:
     char* argv[2] = {arg0, nullptr};
 };
 
+// The frames of the main window and the city table, from the X server's side: the main
+// window's frame at the top-left corner with its design size, the city table's frame directly
+// below it and as wide. A window manager frames them some time after they are mapped.
+QString startPlacement(const QRect& main, const QRect& cities)
+{
+    return QStringLiteral("main %1, cities %2").arg(describe(main), describe(cities));
+}
+
+const QString placedByTheRule = startPlacement({0, 0, 276, 123}, {0, 123, 276, 159});
+
 // The program itself, started as a user starts it.
-void SmokeX11::theProgramMapsItsTwoWindowsByTheRule()
+void SmokeX11::theProgramPlacesItsTwoWindowsByTheRule()
 {
     const QString program = qEnvironmentVariable("TRASIMO_BIN");
     if (program.isEmpty())
@@ -151,19 +305,16 @@ void SmokeX11::theProgramMapsItsTwoWindowsByTheRule()
     QProcess trasimo;
     trasimo.start(program, {});
     QVERIFY(trasimo.waitForStarted());
-    std::vector<XWindow> shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown = mappedWindows()).size() >= 2, 15000);
-    QTest::qWait(300); // nothing more is mapped later
-    shown = mappedWindows();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        startPlacement(outerOfNamed("Trasimo"), outerOfNamed(QStringLiteral("Souřadnice"))),
+        placedByTheRule, 15000);
+    QStringList shown;
+    for (WId id : windowsNamed("."))
+        shown << ask(QStringLiteral("xdotool"), {"getwindowname", QString::number(id)});
     trasimo.kill();
     trasimo.waitForFinished();
-
-    QCOMPARE(names(shown), QStringList({"Souřadnice", "Trasimo"}));
-    const QRect main = geometryOf(shown, "Trasimo");
-    const QRect cities = geometryOf(shown, "Souřadnice");
-    QCOMPARE(main.topLeft(), QPoint(0, 0));
-    QCOMPARE(cities.topLeft(), QPoint(0, main.height()));
-    QCOMPARE(cities.width(), main.width());
+    shown.sort();
+    QCOMPARE(shown, QStringList({QStringLiteral("Souřadnice"), "Trasimo"}));
 }
 
 void SmokeX11::start()
@@ -174,50 +325,45 @@ void SmokeX11::start()
     app->ShowMainForm();
     QVERIFY(QTest::qWaitForWindowExposed(Form1->window().windowHandle()));
     QVERIFY(QTest::qWaitForWindowExposed(Form2->window().windowHandle()));
+    QTRY_COMPARE_WITH_TIMEOUT(startPlacement(outerOf(*Form1), outerOf(*Form2)), placedByTheRule,
+                              10000);
 }
 
 void SmokeX11::cleanup()
 {
+    if (app)
+        app->SetPumpHook(nullptr);
     SetMessageHook(nullptr);
     windows.reset();
     app.reset();
-    QTest::qWait(100);
+    xdotool({"mousemove", "1200", "780"});
 }
 
-void SmokeX11::clickOnGenerujPlacesSixCitiesShownOnTheMap()
+void SmokeX11::generateShowsTheMapBesideTheMainWindow()
 {
     start();
     if (QTest::currentTestFailed())
         return;
-    QPushButton* generate = nullptr;
-    for (QPushButton* b : Form1->window().client()->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Generuj náhodné"))
-            generate = b;
-    QVERIFY(generate);
-    const QPoint at = generate->mapToGlobal(generate->rect().center());
-    QVERIFY(xdotool(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+    QVERIFY(click(*button(QStringLiteral("Generuj náhodné"))));
     QTRY_COMPARE(Form2->SG.RowCount(), 7);
     for (int r = 1; r <= 6; ++r)
         QCOMPARE(Form2->SG.Cell(0, r), std::string(1, char('A' + r - 1)));
     QVERIFY(!Form1->Button3.Enabled());
 
-    // The map window is mapped to the right of the main window, the others stay unmapped.
-    QTRY_COMPARE(names(mappedWindows()), QStringList({"Mapa", "Souřadnice", "Trasimo"}));
-    const std::vector<XWindow> shown = mappedWindows();
-    QCOMPARE(geometryOf(shown, "Mapa").topLeft(), QPoint(geometryOf(shown, "Trasimo").width(), 0));
+    // The map's frame directly right of the main window's, its first show made it active,
+    // and the other windows stay unmapped.
+    QTRY_COMPARE(outerOf(*Form3).topLeft(), QPoint(outerOf(*Form1).right() + 1, 0));
+    QCOMPARE(xWindow(xId(*Form3)).client.size(), QSize(641, 498));
+    QTRY_VERIFY(isActive(*Form3));
+    for (const TForm* form : {static_cast<const TForm*>(Form4), static_cast<const TForm*>(Form5),
+                              static_cast<const TForm*>(Form6)})
+        QVERIFY(!xWindow(xId(*form)).viewable);
+    QCOMPARE(startPlacement(outerOf(*Form1), outerOf(*Form2)), placedByTheRule);
 
     // What the server shows of the map is the picture, pixel for pixel, circles included.
-    QTest::qWait(200);
+    QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("xvfb_generated.png"))), 0);
     const QImage screen = screenshot(QStringLiteral("xvfb_generated.png"));
-    QVERIFY(!screen.isNull());
     const QPoint origin = Form3->I1.impl().widget->mapToGlobal(QPoint(0, 0));
-    const TCanvas& picture = Form3->I1.Canvas();
-    int differing = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            differing += (screen.pixel(origin + QPoint(x, y)) & 0xFFFFFF) != picture.Pixel(x, y);
-    QCOMPARE(differing, 0);
     for (int r = 1; r <= 6; ++r) {
         const int x = Form2->SG.CellInt(1, r);
         const int y = Form2->SG.CellInt(2, r);
@@ -228,14 +374,162 @@ void SmokeX11::clickOnGenerujPlacesSixCitiesShownOnTheMap()
         QVERIFY2(black >= 3, qPrintable(QStringLiteral("no circle around city %1").arg(r)));
     }
 
+    // A hint shows over the main window while the map is the active one.
+    QLabel* heuristic = label(Form1->_min);
+    QVERIFY(heuristic);
+    QVERIFY(moveMouseTo(*heuristic, heuristic->rect().center()));
+    QTRY_VERIFY(shownHint() && xWindow(xId(*shownHint())).viewable);
+    QCOMPARE(qobject_cast<QLabel*>(shownHint())->text(), heuristic->toolTip());
+    QVERIFY(isActive(*Form3));
+    QVERIFY(xdotool({"mousemove", "--sync", "1200", "780"}));
+    QTRY_VERIFY(!shownHint());
+
     // A picture of the program at work: a heuristic round trip through twelve cities, for
     // the README.
     SetMessageHook([](const std::string&) {});
     Form1->_PocMest.SetPosition(12);
     Form1->Button1.Click();
     Form1->eenheuristick1.Click();
-    QTest::qWait(300);
-    QVERIFY(!screenshot(QStringLiteral("xvfb_screenshot.png")).isNull());
+    QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("xvfb_screenshot.png"))), 0);
+}
+
+// Windows first shown by "Okna" get their design frames once the window manager has framed
+// them; a window the user has moved stays where the user put it when it is shown again.
+void SmokeX11::windowsShownLaterHaveTheirDesignFrames()
+{
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(chooseFromMenu("Okna", QStringLiteral("Tabulka vzdálenosti měst - pro náhodné")));
+    QTRY_COMPARE(describe(outerOf(*Form4)), QStringLiteral("520,188 438x323"));
+    QVERIFY(chooseFromMenu("Okna", QStringLiteral("Tabulka vzdálenosti měst - pro ruční zadání")));
+    QTRY_COMPARE(describe(outerOf(*Form6)), QStringLiteral("309,263 303x290"));
+    for (const auto& [form, grid] : {std::pair<TForm*, TStringAlignGrid*>{Form4, &Form4->SG},
+                                     std::pair<TForm*, TStringAlignGrid*>{Form6, &Form6->SG}}) {
+        QCOMPARE(grid->Width(), form->ClientWidth());
+        QCOMPARE(grid->Height(), form->ClientHeight());
+    }
+
+    // The user moves the link window; closed and shown again, it stays where the user put it,
+    // and so does the city table.
+    const auto links = [] { return xId(*Form6); };
+    QVERIFY(xdotool({"windowmove", "--sync", QString::number(links()), "700", "400"}));
+    QTRY_VERIFY(outerOf(links()).topLeft() != QPoint(309, 263));
+    const XWindow moved = xWindow(links());
+    QTRY_COMPARE(Form6->Left(), moved.outer().left());
+    Form6->Close();
+    QVERIFY(chooseFromMenu("Okna", QStringLiteral("Tabulka vzdálenosti měst - pro ruční zadání")));
+    QTRY_VERIFY(xWindow(links()).viewable && xWindow(links()).frame == moved.frame);
+    QCOMPARE(describe(outerOf(links())), describe(moved.outer()));
+
+    const XWindow cities = xWindow(xId(*Form2));
+    Form2->Close();
+    Form1->Souadnicemst1.Click();
+    QTRY_VERIFY(xWindow(xId(*Form2)).viewable && xWindow(xId(*Form2)).frame == cities.frame);
+    QCOMPARE(describe(outerOf(*Form2)), describe(cities.outer()));
+}
+
+// Where the main window does not get the outer size asked for (here its minimum size is
+// larger), the city table still starts directly below its frame and as wide, and the map
+// directly to its right.
+void SmokeX11::placementFollowsTheSizeTheMainWindowGot()
+{
+    if (!windowManagerRuns())
+        QSKIP("without a window manager the windows get no frame to fit");
+    app = std::make_unique<TApplication>(argc, argv);
+    windows = std::make_unique<WindowSet>();
+    Form1->window().setMinimumSize(300, 150);
+    app->ShowMainForm();
+    Form1->Mapamst1.Click();
+    const auto placement = [] {
+        const QRect main = outerOf(*Form1);
+        const QRect cities = outerOf(*Form2);
+        const QRect map = outerOf(*Form3);
+        const auto holds = [](bool relation) { return relation ? "yes" : "NO"; };
+        return QStringList{
+            QStringLiteral("main %1").arg(describe(main)),
+            QStringLiteral("cities %1").arg(describe(cities)),
+            QStringLiteral("map %1").arg(describe(map)),
+            QStringLiteral("larger: %1").arg(holds(main.width() > 276 && main.height() > 123)),
+            QStringLiteral("below: %1")
+                .arg(holds(cities.topLeft() == QPoint(0, main.bottom() + 1))),
+            QStringLiteral("as wide: %1").arg(holds(cities.width() == main.width())),
+            QStringLiteral("right of: %1")
+                .arg(holds(map.topLeft() == QPoint(main.right() + 1, 0)))};
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(placement().filter(": NO").isEmpty(),
+                              qPrintable(placement().join(", ")), 10000);
+}
+
+// What a brute-force run started from the menu showed, seen from inside its steps.
+struct RunSeen
+{
+    int steps = 0;
+    int checks = 0;             // of the active window
+    int mainInactive = 0;       // checks that found another window active
+    int typedAt = 0;            // the step at whose start the typed count stood in the edit
+    bool legClosesTour = false; // the leg of row N then led back to the first city
+};
+
+// The map is shown and brought to the front in every step, but the user goes on working in
+// the main window: it stays active, and a count typed into its edit reaches the next step.
+void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
+{
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    Form1->_PocMest.SetPosition(100);
+    QVERIFY(click(*button(QStringLiteral("Generuj náhodné"))));
+    QTRY_COMPARE(Form2->SG.RowCount(), 101);
+    QTRY_VERIFY(isActive(*Form3));
+    QLineEdit* count = Form1->window().client()->findChild<QLineEdit*>();
+    QVERIFY(click(*count));
+    QTRY_VERIFY(isActive(*Form1));
+    QTRY_VERIFY(count->hasFocus());
+
+    RunSeen seen;
+    app->SetPumpHook([&seen] {
+        ++seen.steps;
+        if (seen.steps % 5 == 1) {
+            ++seen.checks;
+            seen.mainInactive += !isActive(*Form1);
+        }
+        if (seen.steps == 10)
+            xdotool({"key", "ctrl+a", "type", "42"});
+        if (!seen.typedAt && Form1->_PocMestText.Text() == "42") {
+            seen.typedAt = seen.steps;
+            const auto at = [](int row) {
+                return std::pair(Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row));
+            };
+            const auto [x42, y42] = at(42);
+            const auto [x1, y1] = at(1);
+            seen.legClosesTour = Form2->SG.CellInt(3, 42) == Form1->Distance(x42, y42, x1, y1);
+        }
+        // The run is stopped as the user stops it, by a double-click on the label.
+        if ((seen.typedAt && seen.steps == seen.typedAt + 20) || seen.steps == 1000) {
+            QLabel* stop = label(Form1->_min);
+            const QPoint at = stop->mapToGlobal(stop->rect().center());
+            xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                     "click", "--repeat", "2", "--delay", "50", "1"});
+        }
+        if (seen.steps == 2000)
+            Form1->_minDblClick();
+    });
+    QVERIFY(
+        chooseFromMenu(QStringLiteral("Řeš optimální"), QStringLiteral("Řešení brutální silou")));
+    // The run goes on inside this wait; it ends with the stop request.
+    QTRY_VERIFY_WITH_TIMEOUT(seen.steps > 0 && Form1->StopRequested, 60000);
+    app->SetPumpHook(nullptr);
+
+    QVERIFY(seen.checks >= 3);
+    QCOMPARE(seen.mainInactive, 0);
+    QVERIFY2(
+        seen.typedAt > 10,
+        qPrintable(
+            QStringLiteral("%1 steps, the edit holds \"%2\"").arg(seen.steps).arg(count->text())));
+    QVERIFY(seen.legClosesTour);
+    QVERIFY2(seen.steps < 1000, "the double-click on _min did not stop the run");
+    QVERIFY(isActive(*Form1));
 }
 
 // Each text with the font that draws it: the font the toolkit resolved must hold every
