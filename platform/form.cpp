@@ -26,19 +26,32 @@ QRect FormWindow::outerGeometry() const
 
 QRect FormWindow::askedOuterGeometry() const
 {
-    return framed_ || !wantedOuter_.isValid() ? frameGeometry() : wantedOuter_;
+    QRect outer = frameGeometry();
+    if (wantedPosition_)
+        outer.moveTopLeft(*wantedPosition_);
+    if (wantedSize_)
+        outer.setSize(*wantedSize_);
+    return outer;
 }
 
-void FormWindow::setOuterGeometry(const QRect& outer)
+QSize FormWindow::clientSizeFor(const QSize& outer) const
+{
+    return outer - (frameGeometry().size() - size());
+}
+
+void FormWindow::setOuterPosition(const QPoint& topLeft)
 {
     if (!framed_)
-        wantedOuter_ = outer;
-    const QRect now = frameGeometry();
-    if (outer.topLeft() != now.topLeft())
-        move(outer.topLeft());
-    const QSize client = outer.size() - (now.size() - size());
-    if (client != size())
-        resize(client);
+        wantedPosition_ = topLeft;
+    // Also where nothing changes: a position the program set is one the window manager keeps.
+    move(topLeft);
+}
+
+void FormWindow::setOuterSize(const QSize& size)
+{
+    if (!framed_)
+        wantedSize_ = size;
+    resize(clientSizeFor(size));
 }
 
 bool FormWindow::event(QEvent* event)
@@ -47,7 +60,8 @@ bool FormWindow::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        fitToFrame();
+        if (event->spontaneous())
+            fitToFrame();
         break;
     case QEvent::Hide:
     case QEvent::WindowStateChange:
@@ -60,17 +74,20 @@ bool FormWindow::event(QEvent* event)
     return handled;
 }
 
-// The frame arrives after the window is first shown, reported with a move or resize of the
-// client area. The outer geometry asked for until then was taken as the client's; now it is
-// made the frame's, once: after that only the program's own settings and the user move it.
+// The frame arrives after the window is first shown, reported with a move of the client area.
+// The outer geometry asked for until then was taken as the client's; now it is made the
+// frame's, once: after that only the program's own settings and the user change it.
 void FormWindow::fitToFrame()
 {
     if (framed_ || !isVisible() || frameGeometry() == geometry())
         return;
     framed_ = true;
-    if (wantedOuter_.isValid())
-        setOuterGeometry(wantedOuter_);
-    wantedOuter_ = QRect();
+    if (wantedPosition_ && *wantedPosition_ != frameGeometry().topLeft())
+        move(*wantedPosition_);
+    if (wantedSize_)
+        resize(clientSizeFor(*wantedSize_));
+    wantedPosition_.reset();
+    wantedSize_.reset();
     if (form_.OnFrameKnown)
         Dispatch(form_.OnFrameKnown);
 }
@@ -178,30 +195,22 @@ int TForm::Height() const
 
 void TForm::SetLeft(int left)
 {
-    QRect outer = window_->askedOuterGeometry();
-    outer.moveLeft(left);
-    window_->setOuterGeometry(outer);
+    window_->setOuterPosition({left, window_->askedOuterGeometry().top()});
 }
 
 void TForm::SetTop(int top)
 {
-    QRect outer = window_->askedOuterGeometry();
-    outer.moveTop(top);
-    window_->setOuterGeometry(outer);
+    window_->setOuterPosition({window_->askedOuterGeometry().left(), top});
 }
 
 void TForm::SetWidth(int width)
 {
-    QRect outer = window_->askedOuterGeometry();
-    outer.setWidth(width);
-    window_->setOuterGeometry(outer);
+    window_->setOuterSize({width, window_->askedOuterGeometry().height()});
 }
 
 void TForm::SetHeight(int height)
 {
-    QRect outer = window_->askedOuterGeometry();
-    outer.setHeight(height);
-    window_->setOuterGeometry(outer);
+    window_->setOuterSize({window_->askedOuterGeometry().width(), height});
 }
 
 // Computed from the window rather than read off the client widget, whose geometry is only

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,6 +139,36 @@ WId activeWindow()
 bool isActive(const TForm& form)
 {
     return activeWindow() == xId(form) && QApplication::activeWindow() == &form.window();
+}
+
+// The X windows from the bottom of the stacking order to its top, as the window manager
+// keeps it or, without one, as the X server does.
+std::vector<WId> stackingOrder()
+{
+    std::vector<WId> order;
+    if (windowManagerRuns()) {
+        const QString clients =
+            ask(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+        for (const QString& id : clients.split(',', Qt::SkipEmptyParts))
+            order.push_back(id.trimmed().toULongLong(nullptr, 16));
+        return order;
+    }
+    // xwininfo lists the children of the root from the top down.
+    for (const QString& line :
+         ask(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
+        const QString id = line.trimmed().section(' ', 0, 0);
+        if (id.startsWith(QStringLiteral("0x")))
+            order.insert(order.begin(), id.toULongLong(nullptr, 16));
+    }
+    return order;
+}
+
+bool isAbove(WId upper, WId lower)
+{
+    const std::vector<WId> order = stackingOrder();
+    const auto u = std::find(order.begin(), order.end(), upper);
+    const auto l = std::find(order.begin(), order.end(), lower);
+    return u != order.end() && l != order.end() && u > l;
 }
 
 // The visible top-level windows whose name matches a pattern, by X window id.
@@ -465,14 +496,16 @@ void SmokeX11::placementFollowsTheSizeTheMainWindowGot()
 struct RunSeen
 {
     int steps = 0;
-    int checks = 0;             // of the active window
+    int checks = 0;             // of the active window, until the typed count arrived
     int mainInactive = 0;       // checks that found another window active
     int typedAt = 0;            // the step at whose start the typed count stood in the edit
     bool legClosesTour = false; // the leg of row N then led back to the first city
+    bool mapInFront = false;    // over the city table, a few steps after that was activated
 };
 
 // The map is shown and brought to the front in every step, but the user goes on working in
 // the main window: it stays active, and a count typed into its edit reaches the next step.
+// When the user activates another window, the map comes to the front again.
 void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
 {
     start();
@@ -489,15 +522,15 @@ void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
 
     RunSeen seen;
     app->SetPumpHook([&seen] {
-        ++seen.steps;
-        if (seen.steps % 5 == 1) {
+        const int step = ++seen.steps;
+        if (!seen.typedAt && step % 3 == 1) {
             ++seen.checks;
             seen.mainInactive += !isActive(*Form1);
         }
-        if (seen.steps == 10)
+        if (step == 10)
             xdotool({"key", "ctrl+a", "type", "42"});
         if (!seen.typedAt && Form1->_PocMestText.Text() == "42") {
-            seen.typedAt = seen.steps;
+            seen.typedAt = step;
             const auto at = [](int row) {
                 return std::pair(Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row));
             };
@@ -505,14 +538,24 @@ void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
             const auto [x1, y1] = at(1);
             seen.legClosesTour = Form2->SG.CellInt(3, 42) == Form1->Distance(x42, y42, x1, y1);
         }
+        const int sinceTyped = seen.typedAt ? step - seen.typedAt : -1;
+        if (sinceTyped == 2) {
+            const QString cities = QString::number(xId(*Form2));
+            if (windowManagerRuns())
+                xdotool({"windowactivate", "--sync", cities});
+            else
+                xdotool({"windowraise", cities, "windowfocus", "--sync", cities});
+        }
+        if (sinceTyped == 6)
+            seen.mapInFront = isAbove(xId(*Form3), xId(*Form2));
         // The run is stopped as the user stops it, by a double-click on the label.
-        if ((seen.typedAt && seen.steps == seen.typedAt + 20) || seen.steps == 1000) {
+        if (sinceTyped == 10 || step == 1000) {
             QLabel* stop = label(Form1->_min);
             const QPoint at = stop->mapToGlobal(stop->rect().center());
             xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
                      "click", "--repeat", "2", "--delay", "50", "1"});
         }
-        if (seen.steps == 2000)
+        if (step == 2000)
             Form1->_minDblClick();
     });
     QVERIFY(
@@ -528,8 +571,8 @@ void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
         qPrintable(
             QStringLiteral("%1 steps, the edit holds \"%2\"").arg(seen.steps).arg(count->text())));
     QVERIFY(seen.legClosesTour);
+    QVERIFY(seen.mapInFront);
     QVERIFY2(seen.steps < 1000, "the double-click on _min did not stop the run");
-    QVERIFY(isActive(*Form1));
 }
 
 // Each text with the font that draws it: the font the toolkit resolved must hold every
