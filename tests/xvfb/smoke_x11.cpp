@@ -1,6 +1,8 @@
 // The program on a real X server (run by run_under_xvfb.sh on a private Xvfb display, xcb
-// platform): what the server maps, real input events from xdotool, the pixels the server
-// shows, and the fonts that draw the Czech texts. Screenshots go to TRASIMO_SCREENSHOT_DIR.
+// platform), once without a window manager and once under openbox: the frames, positions,
+// stacking and activation of the windows as the server and the window manager have them, real
+// input events from xdotool, the pixels the server shows, and the fonts that draw the Czech
+// texts. Screenshots go to TRASIMO_SCREENSHOT_DIR.
 
 #include "app/form1.h"
 #include "app/window_set.h"
@@ -287,12 +289,22 @@ void addMenu(std::vector<Caption>& out, const QMenu* menu, const QString& where)
         out.push_back({action->text(), menu->font(), where});
 }
 
-} // namespace
-
 QString describe(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+// The frames of the main window and the city table, from the X server's side: the main
+// window's frame at the top-left corner with its design size, the city table's frame directly
+// below it and as wide. A window manager frames them some time after they are mapped.
+QString startPlacement(const QRect& main, const QRect& cities)
+{
+    return QStringLiteral("main %1, cities %2").arg(describe(main), describe(cities));
+}
+
+const QString placedByTheRule = startPlacement({0, 0, 276, 123}, {0, 123, 276, 159});
+
+} // namespace
 
 class SmokeX11 : public QObject
 {
@@ -316,16 +328,6 @@ private:
     char arg0[8] = "trasimo";
     char* argv[2] = {arg0, nullptr};
 };
-
-// The frames of the main window and the city table, from the X server's side: the main
-// window's frame at the top-left corner with its design size, the city table's frame directly
-// below it and as wide. A window manager frames them some time after they are mapped.
-QString startPlacement(const QRect& main, const QRect& cities)
-{
-    return QStringLiteral("main %1, cities %2").arg(describe(main), describe(cities));
-}
-
-const QString placedByTheRule = startPlacement({0, 0, 276, 123}, {0, 123, 276, 159});
 
 // The program itself, started as a user starts it.
 void SmokeX11::theProgramPlacesItsTwoWindowsByTheRule()
