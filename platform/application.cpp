@@ -2,6 +2,7 @@
 
 #include "platform/design_font.h"
 #include "platform/form.h"
+#include "platform/test_hooks.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -94,4 +95,9 @@ void TApplication::formDestroyed(TForm& form)
         mainForm_ = nullptr;
     if (front_ == &form)
         stackingChanged();
+}
+
+void SetPumpHook(TApplication& application, std::function<void()> hook)
+{
+    application.pumpHook_ = std::move(hook);
 }

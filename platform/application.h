@@ -31,12 +31,10 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // Tests watch the brute-force steps through this: called once at every pump.
-    void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
-
 private:
     friend class TForm;
     friend class FormWindow;
+    friend void SetPumpHook(TApplication& application, std::function<void()> hook);
     void formCreated(TForm& form);
     void formDestroyed(TForm& form);
     // Which window is in front of the others of the program, as far as it is known: the one

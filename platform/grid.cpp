@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/form_window.h"
 #include "platform/grid_widget.h"
+#include "platform/test_hooks.h"
 
 #include <QPointer>
 
@@ -151,4 +152,9 @@ void TStringAlignGrid::Refresh()
         impl_->widget->updateScrollBars();
         impl_->widget->viewport()->repaint();
     }
+}
+
+GridWidget* GridWidgetOf(const TStringAlignGrid& grid)
+{
+    return grid.impl_->widget;
 }

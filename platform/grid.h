@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class GridWidget;
 class TForm;
 
 // A cell table shown in a scrolling widget. Fixed rows and columns stay in place while the
@@ -43,8 +44,8 @@ public:
 
     void Refresh();
 
-    struct Impl;
-
 private:
+    friend GridWidget* GridWidgetOf(const TStringAlignGrid& grid);
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -4,6 +4,7 @@
 #include "platform/form_window.h"
 #include "platform/image_widget.h"
 #include "platform/qt_text.h"
+#include "platform/test_hooks.h"
 
 TImage::TImage(TForm& owner, int left, int top, int width, int height)
     : impl_(std::make_unique<Impl>())
@@ -57,4 +58,9 @@ std::string TImage::Hint() const
 void TImage::SetPopupMenu(TPopupMenu* menu)
 {
     impl_->widget->SetPopupMenu(menu);
+}
+
+ImageWidget& ImageWidgetOf(const TImage& image)
+{
+    return *image.impl_->widget;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class ImageWidget;
 class TForm;
 class TPopupMenu;
 
@@ -65,9 +66,8 @@ public:
     std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseUp;
     std::function<void()> OnDblClick;
 
-    struct Impl;
-    Impl& impl() const { return *impl_; }
-
 private:
+    friend ImageWidget& ImageWidgetOf(const TImage& image);
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };

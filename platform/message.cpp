@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_text.h"
+#include "platform/test_hooks.h"
 
 #include <QMessageBox>
 

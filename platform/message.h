@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 // A modal message box with one OK button; returns when it is closed. After the quit
@@ -10,7 +8,3 @@ void ShowMessage(std::string_view text);
 
 // The toolkit's standard error box, for an error raised underneath a handler.
 void ShowErrorMessage(std::string_view text);
-
-// Tests answer the boxes through this: when set, it receives each box's text instead of a
-// box being shown.
-void SetMessageHook(std::function<void(const std::string&)> hook);

@@ -26,6 +26,7 @@
 #include "model/legs.h"
 #include "model/table_copy.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
 #include "tests/support/app_fixture.h"
@@ -113,7 +114,7 @@ Span windowedSteps(int n, int steps)
     Instant start;
     Instant end;
     int pumps = 0;
-    program.fixture.app().SetPumpHook([&] {
+    SetPumpHook(program.fixture.app(), [&] {
         ++pumps;
         if (pumps == warmUpSteps)
             start = Instant::now();
@@ -123,7 +124,7 @@ Span windowedSteps(int n, int steps)
         }
     });
     Form1->eenbrutlnsilou1.Click();
-    program.fixture.app().SetPumpHook(nullptr);
+    SetPumpHook(program.fixture.app(), nullptr);
     return {start, end};
 }
 

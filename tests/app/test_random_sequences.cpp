@@ -8,6 +8,7 @@
 #include "model/form4.h"
 #include "model/form6.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
 #include "support/ui_input.h"
@@ -391,7 +392,7 @@ void Sequence::startProgram()
 {
     app_ = std::make_unique<AppFixture>();
     SetRandSeed(static_cast<std::uint32_t>(rng_()));
-    app_->app().SetPumpHook([this] { onPump(); });
+    SetPumpHook(app_->app(), [this] { onPump(); });
     ++programs_;
     log_.clear();
     note("--- program starts (random seed " + std::to_string(RandSeed()) + ")");

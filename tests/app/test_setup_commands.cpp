@@ -3,8 +3,8 @@
 #include "model/form4.h"
 #include "model/form6.h"
 #include "platform/form_window.h"
-#include "platform/image_widget.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
 
@@ -40,14 +40,14 @@ void click(const TButton& which)
 
 void doubleClickMap(QPoint p)
 {
-    QWidget* image = Form3->I1.impl().widget.get();
+    QWidget* image = &ImageWidgetOf(Form3->I1);
     QTest::mouseDClick(image->window()->windowHandle(), Qt::LeftButton, {},
                        image->mapTo(image->window(), p));
 }
 
 void dragOnMap(QPoint from, QPoint to)
 {
-    QWidget* image = Form3->I1.impl().widget.get();
+    QWidget* image = &ImageWidgetOf(Form3->I1);
     QWindow* window = image->window()->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, image->mapTo(image->window(), from));
     QTest::mouseMove(window, image->mapTo(image->window(), to));

@@ -2,7 +2,7 @@
 #include "model/form2.h"
 #include "model/form6.h"
 #include "platform/form_window.h"
-#include "platform/image_widget.h"
+#include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
 
@@ -29,7 +29,7 @@ constexpr std::uint32_t rgb = 0xFFFFFF;
 
 QWidget* mapWidget()
 {
-    return Form3->I1.impl().widget.get();
+    return &ImageWidgetOf(Form3->I1);
 }
 
 QWindow* mapWindow()

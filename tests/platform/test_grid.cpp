@@ -1,7 +1,7 @@
 #include "platform/form.h"
 #include "platform/form_window.h"
 #include "platform/grid.h"
-#include "platform/grid_widget.h"
+#include "platform/test_hooks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,11 +27,6 @@ protected:
         return false;
     }
 };
-
-GridWidget* widgetOf(TForm& form)
-{
-    return form.window().client()->findChild<GridWidget*>();
-}
 
 // Every cell names itself, so a copied range shows exactly which cells it took.
 void fillNamed(TStringAlignGrid& grid, int cols, int rows)
@@ -114,7 +109,7 @@ void TestGrid::showGrid(int cols, int rows)
     form->SetHeight(340);
     form->Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form->window()));
-    widget = widgetOf(*form);
+    widget = GridWidgetOf(*grid);
     QVERIFY(widget);
     settle();
 }
@@ -418,7 +413,7 @@ void TestGrid::boundsOnANeverShownWindow()
     grid->SetHeight(150);
     QCOMPARE(grid->Width(), 300);
     QCOMPARE(grid->Height(), 150);
-    QCOMPARE(widgetOf(*form)->geometry(), QRect(5, 6, 300, 150));
+    QCOMPARE(GridWidgetOf(*grid)->geometry(), QRect(5, 6, 300, 150));
     grid->SetCell(9, 9, "far");
     grid->SetRowCount(10);
     grid->Refresh();

@@ -1,8 +1,8 @@
 #include "platform/form.h"
 #include "platform/form_window.h"
 #include "platform/image.h"
-#include "platform/image_widget.h"
 #include "platform/menu.h"
+#include "platform/test_hooks.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -71,7 +71,7 @@ private:
     // Window coordinates of a point of the picture.
     QPoint inWindow(int x, int y) const;
     QWindow* window() const { return form->window().windowHandle(); }
-    QWidget* widget() const { return image->impl().widget.get(); }
+    QWidget* widget() const { return &ImageWidgetOf(*image); }
     // The log without the moves, for the tests that are about presses and releases.
     std::vector<std::string> clicks() const;
 
@@ -235,8 +235,10 @@ void TestImageEvents::repaintsEveryChangeAfterAPaint()
 void TestImageEvents::refreshPaintsAtOnce()
 {
     TCanvas& canvas = image->Canvas();
-    QTest::qWait(20);
     PaintSpy spy(widget());
+    QTRY_VERIFY(spy.paints > 0); // the new picture, shown as the toolkit gets round to it
+    spy.paints = 0;
+    spy.painted = QRegion();
     canvas.FillRect(0, 0, 5, 5);
     image->Refresh();
     QCOMPARE(spy.paints, 1);

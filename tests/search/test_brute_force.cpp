@@ -2,6 +2,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "search_support.h"
 #include "support/app_fixture.h"
@@ -45,9 +46,9 @@ public:
     StepLog(TApplication& app, int lastRow) : app_(app)
     {
         meter_ = TourMeter(Form2->SG, lastRow);
-        app_.SetPumpHook([this] { pumped(); });
+        SetPumpHook(app_, [this] { pumped(); });
     }
-    ~StepLog() { app_.SetPumpHook(nullptr); }
+    ~StepLog() { SetPumpHook(app_, nullptr); }
     StepLog(const StepLog&) = delete;
     StepLog& operator=(const StepLog&) = delete;
 

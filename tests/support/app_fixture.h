@@ -3,7 +3,7 @@
 #include "app/form1.h"
 #include "app/window_set.h"
 #include "platform/application.h"
-#include "platform/message.h"
+#include "platform/test_hooks.h"
 
 #include <string>
 #include <vector>

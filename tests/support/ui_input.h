@@ -9,7 +9,7 @@
 #include "platform/form.h"
 #include "platform/form_window.h"
 #include "platform/grid_widget.h"
-#include "platform/image_widget.h"
+#include "platform/test_hooks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -103,7 +103,7 @@ inline QToolButton* arrow(const TForm& form, Qt::ArrowType type)
 
 inline QWidget* mapImage()
 {
-    return Form3->I1.impl().widget.get();
+    return &ImageWidgetOf(Form3->I1);
 }
 
 inline GridWidget* gridOf(const TForm& form)

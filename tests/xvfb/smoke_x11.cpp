@@ -13,9 +13,8 @@
 #include "platform/application.h"
 #include "platform/form_window.h"
 #include "platform/grid_widget.h"
-#include "platform/image_widget.h"
-#include "platform/message.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "search/form5.h"
 
 #include <QApplication>
@@ -221,7 +220,7 @@ int mapPixelsOffScreen(const QImage& screen)
 {
     if (screen.isNull())
         return -1;
-    const QPoint origin = Form3->I1.impl().widget->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = ImageWidgetOf(Form3->I1).mapToGlobal(QPoint(0, 0));
     const TCanvas& picture = Form3->I1.Canvas();
     int differing = 0;
     for (int y = 0; y < picture.Height(); ++y)
@@ -365,7 +364,7 @@ void SmokeX11::start()
 void SmokeX11::cleanup()
 {
     if (app)
-        app->SetPumpHook(nullptr);
+        SetPumpHook(*app, nullptr);
     SetMessageHook(nullptr);
     windows.reset();
     app.reset();
@@ -396,7 +395,7 @@ void SmokeX11::generateShowsTheMapBesideTheMainWindow()
     // What the server shows of the map is the picture, pixel for pixel, circles included.
     QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("xvfb_generated.png"))), 0);
     const QImage screen = screenshot(QStringLiteral("xvfb_generated.png"));
-    const QPoint origin = Form3->I1.impl().widget->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = ImageWidgetOf(Form3->I1).mapToGlobal(QPoint(0, 0));
     for (int r = 1; r <= 6; ++r) {
         const int x = Form2->SG.CellInt(1, r);
         const int y = Form2->SG.CellInt(2, r);
@@ -523,7 +522,7 @@ void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
     QTRY_VERIFY(count->hasFocus());
 
     RunSeen seen;
-    app->SetPumpHook([&seen] {
+    SetPumpHook(*app, [&seen] {
         const int step = ++seen.steps;
         if (!seen.typedAt && step % 3 == 1) {
             ++seen.checks;
@@ -564,7 +563,7 @@ void SmokeX11::bruteForceLeavesTheKeyboardInTheMainWindow()
         chooseFromMenu(QStringLiteral("Řeš optimální"), QStringLiteral("Řešení brutální silou")));
     // The run goes on inside this wait; it ends with the stop request.
     QTRY_VERIFY_WITH_TIMEOUT(seen.steps > 0 && Form1->StopRequested, 60000);
-    app->SetPumpHook(nullptr);
+    SetPumpHook(*app, nullptr);
 
     QVERIFY(seen.checks >= 3);
     QCOMPARE(seen.mainInactive, 0);
@@ -595,7 +594,7 @@ void SmokeX11::everyCzechTextHasItsGlyphs()
         for (const QPushButton* button : window.findChildren<QPushButton*>())
             captions.push_back({button->text(), button->font(), "button"});
     }
-    captions.push_back({Form3->I1.impl().widget->toolTip(), QToolTip::font(), "map hint"});
+    captions.push_back({ImageWidgetOf(Form3->I1).toolTip(), QToolTip::font(), "map hint"});
     for (const QAction* title : Form1->window().menuBar()->actions()) {
         captions.push_back({title->text(), Form1->window().menuBar()->font(), "menu bar"});
         addMenu(captions, title->menu(), "menu");
