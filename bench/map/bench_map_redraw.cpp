@@ -1,7 +1,7 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "platform/random.h"
-#include "tests/support/app_fixture.h"
+#include "support/app_fixture.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "platform/random.h"
-#include "tests/support/app_fixture.h"
+#include "support/app_fixture.h"
 
 #include <QTest>
 

@@ -29,7 +29,7 @@
 #include "platform/test_hooks.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
-#include "tests/support/app_fixture.h"
+#include "support/app_fixture.h"
 
 #include <QApplication>
 

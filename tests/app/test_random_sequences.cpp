@@ -11,6 +11,8 @@
 #include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/picture.h"
+#include "support/tour_meter.h"
 #include "support/ui_input.h"
 
 #include <QClipboard>
@@ -42,12 +44,9 @@ const std::string kKonec = "Konec ";
 const std::string kTwoLinks = "Každý uzel má právě 2 spojení";
 const std::string kNotTwoLinks = "Každý uzel nemá právě 2 spojení";
 
-// The rounded distance, computed here on its own rather than through the program.
 int distance(int x1, int y1, int x2, int y2)
 {
-    const double dx = x1 - x2;
-    const double dy = y1 - y2;
-    return static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy)));
+    return roundedDistance({x1, y1}, {x2, y2});
 }
 
 std::string cityName(int index)
@@ -85,21 +84,15 @@ Snapshot snapshot(const CellTable& table, int lastCol = -1)
     return s;
 }
 
-std::vector<std::uint32_t> pictureSnapshot()
+// The map's picture as it stands, without creating one: empty while the map has none.
+Picture pictureSnapshot()
 {
-    if (!Form3->I1.HasPicture())
-        return {};
-    const TCanvas& canvas = Form3->I1.Canvas();
-    const std::uint32_t* bits = canvas.Bits();
-    return {bits, bits + static_cast<std::size_t>(canvas.Width()) * canvas.Height()};
+    return Form3->I1.HasPicture() ? mapPicture() : Picture();
 }
 
 bool pictureIsWhite()
 {
-    for (const std::uint32_t pixel : pictureSnapshot())
-        if ((pixel & 0xFFFFFFu) != 0xFFFFFFu)
-            return false;
-    return true;
+    return allWhite(pictureSnapshot());
 }
 
 // Two city names, the earlier first: a link joins them either way.
@@ -819,7 +812,7 @@ void Sequence::showWindow()
     const int item = uniform(0, 3);
     TForm* const forms[] = {Form2, Form4, Form3, Form6};
     note("menu Okna > \"" + Form1->Okna1.Items(item).Caption() + "\"");
-    const std::vector<std::uint32_t> picture = pictureSnapshot();
+    const Picture picture = pictureSnapshot();
     chooseCommand(Form1->Okna1, 0, item);
     check(forms[item]->Visible(), "a window chosen in \"Okna\" is not shown");
     if (item == 2)
@@ -1026,7 +1019,7 @@ void Sequence::mapHover()
     const QPoint at = mapPoint();
     note("move over the map to " + std::to_string(at.x()) + "," + std::to_string(at.y()));
     const Snapshot links = snapshot(Form6->SG);
-    const std::vector<std::uint32_t> picture = pictureSnapshot();
+    const Picture picture = pictureSnapshot();
     ui::move(ui::mapImage(), at);
     check(pictureSnapshot() == picture && snapshot(Form6->SG) == links,
           "a move without a drag changed the map or the links");

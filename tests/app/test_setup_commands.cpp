@@ -4,72 +4,39 @@
 #include "model/form6.h"
 #include "platform/form_window.h"
 #include "platform/random.h"
-#include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/picture.h"
+#include "support/tour_meter.h"
+#include "support/ui_input.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Picture = std::vector<std::uint32_t>;
-
 QPushButton* button(const TButton& which)
 {
-    for (QPushButton* b : Form1->window().findChildren<QPushButton*>())
-        if (b->text().toStdString() == which.Caption())
-            return b;
-    return nullptr;
+    return ui::button(*Form1, which.Caption());
 }
 
 void click(const TButton& which)
 {
     QPushButton* b = button(which);
     QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void doubleClickMap(QPoint p)
-{
-    QWidget* image = &ImageWidgetOf(Form3->I1);
-    QTest::mouseDClick(image->window()->windowHandle(), Qt::LeftButton, {},
-                       image->mapTo(image->window(), p));
-}
-
-void dragOnMap(QPoint from, QPoint to)
-{
-    QWidget* image = &ImageWidgetOf(Form3->I1);
-    QWindow* window = image->window()->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, image->mapTo(image->window(), from));
-    QTest::mouseMove(window, image->mapTo(image->window(), to));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, image->mapTo(image->window(), to));
-}
-
-Picture snapshot()
-{
-    const TCanvas& c = Form3->I1.Canvas();
-    return Picture(c.Bits(), c.Bits() + static_cast<std::ptrdiff_t>(c.Width()) * c.Height());
+    ui::click(b);
 }
 
 Picture afterMenu(TMenuItem& item)
 {
     item.Click();
-    return snapshot();
-}
-
-bool allWhite(const Picture& pixels)
-{
-    return std::all_of(pixels.begin(), pixels.end(),
-                       [](std::uint32_t p) { return (p & 0xFFFFFF) == clWhite; });
+    return mapPicture();
 }
 
 // Counts and text of a table, over a margin beyond its counts.
@@ -137,9 +104,9 @@ void TestSetupCommands::generateRandom()
     for (int r = 1; r <= n; ++r) {
         QCOMPARE(cities.Cell(0, r), Form1->CityName(r - 1));
         const int next = r % n + 1;
-        const int leg = Form1->Distance(cities.CellInt(1, r), cities.CellInt(2, r),
-                                        cities.CellInt(1, next), cities.CellInt(2, next));
-        QCOMPARE(cities.CellInt(3, r), leg);
+        const QPoint here(cities.CellInt(1, r), cities.CellInt(2, r));
+        const QPoint there(cities.CellInt(1, next), cities.CellInt(2, next));
+        QCOMPARE(cities.CellInt(3, r), roundedDistance(here, there));
     }
     QCOMPARE(contents(Form5->SG), contents(cities));
     QCOMPARE(Form4->SG.RowCount(), n + 1);
@@ -164,7 +131,7 @@ void TestSetupCommands::generateRandom()
 
     // The cities joined by a dotted round trip, as "Spoje" draws them; a trip of one city
     // or none has no line.
-    const Picture generated = snapshot();
+    const Picture generated = mapPicture();
     QCOMPARE(generated == afterMenu(Form1->Msta1), n <= 1);
     QVERIFY(generated == afterMenu(Form1->Spoje2));
     QCOMPARE(allWhite(generated), n == 0);
@@ -177,17 +144,15 @@ void TestSetupCommands::generateAgainStartsWithoutLinks()
     const auto centre = [](int row) {
         return QPoint(Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row));
     };
-    const auto length = [&](int a, int b) {
-        return Form1->Distance(centre(a).x(), centre(a).y(), centre(b).x(), centre(b).y());
-    };
+    const auto length = [&](int a, int b) { return roundedDistance(centre(a), centre(b)); };
     const auto linkCell = [](int col, int row) { return Form6->SG.Cell(col, row); };
     Form1->_PocMest.SetPosition(3);
     SetRandSeed(7);
     click(Form1->Button1);
     QVERIFY(QTest::qWaitForWindowExposed(Form3->window().windowHandle()));
-    dragOnMap(centre(1), centre(2));
-    dragOnMap(centre(2), centre(3));
-    dragOnMap(centre(3), centre(1));
+    ui::drag(ui::mapImage(), centre(1), centre(2));
+    ui::drag(ui::mapImage(), centre(2), centre(3));
+    ui::drag(ui::mapImage(), centre(3), centre(1));
     QVERIFY(Form6->EveryCityHasTwoLinks());
     QCOMPARE(Form3->ManualLinksSum(), length(1, 2) + length(2, 3) + length(3, 1));
 
@@ -202,8 +167,8 @@ void TestSetupCommands::generateAgainStartsWithoutLinks()
     for (int a = 1; a <= 3; ++a)
         for (int b = a + 1; b <= 3; ++b)
             QVERIFY((centre(a) - centre(b)).manhattanLength() > 20);
-    dragOnMap(centre(1), centre(2));
-    doubleClickMap({636, 490}); // below every city's square
+    ui::drag(ui::mapImage(), centre(1), centre(2));
+    ui::doubleClick(ui::mapImage(), {636, 490}); // below every city's square
     QCOMPARE(Form1->_PocMest.Position(), 4);
     const std::string drawn = std::to_string(length(1, 2));
     QCOMPARE(linkCell(2, 1), drawn);
@@ -270,10 +235,10 @@ void TestSetupCommands::manualAgainAfterPlacedCities()
     click(Form1->Button3);
     QVERIFY(Form3->Visible());
     QVERIFY(QTest::qWaitForWindowExposed(Form3->window().windowHandle()));
-    doubleClickMap({100, 80});
-    doubleClickMap({340, 400});
-    doubleClickMap({500, 100});
-    dragOnMap({100, 80}, {340, 400});
+    ui::doubleClick(ui::mapImage(), {100, 80});
+    ui::doubleClick(ui::mapImage(), {340, 400});
+    ui::doubleClick(ui::mapImage(), {500, 100});
+    ui::drag(ui::mapImage(), {100, 80}, {340, 400});
     Form3->Close();
     Form1->_MinRuc.SetCaption("400");
     const CellTable* tables[] = {&Form2->SG, &Form4->SG, &Form6->SG, &Form5->SG, &Form5->SGMin};
@@ -283,7 +248,7 @@ void TestSetupCommands::manualAgainAfterPlacedCities()
 
     click(Form1->Button3);
 
-    QVERIFY(allWhite(snapshot()));
+    QVERIFY(allWhite(mapPicture()));
     QCOMPARE(Form1->_PocMest.Position(), 0);
     QCOMPARE(Form1->_PocMestText.Text(), std::string("0"));
     QVERIFY(!Form1->Button1.Enabled());
@@ -293,7 +258,7 @@ void TestSetupCommands::manualAgainAfterPlacedCities()
         QCOMPARE(contents(*tables[i]), before[i]);
     QCOMPARE(Form1->_MinRuc.Caption(), std::string("400"));
 
-    doubleClickMap({250, 300});
+    ui::doubleClick(ui::mapImage(), {250, 300});
     QCOMPARE(Form2->SG.Cell(0, 1), std::string("A"));
     QCOMPARE(Form2->SG.Cell(1, 1), std::string("250"));
     QCOMPARE(Form2->SG.Cell(1, 2), std::string("340"));

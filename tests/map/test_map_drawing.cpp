@@ -2,24 +2,19 @@
 #include "model/form2.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/picture.h"
 
 #include <QTest>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace {
-
-using Picture = std::vector<std::uint32_t>;
 
 // Cities away from each other and from the edges, with lines in many directions.
 // The first two lie an odd number of pixels apart, so a line drawn back from the second
 // city has its dots where the line there had its gaps.
-const std::vector<Point> sixCities = {{60, 60},   {581, 80}, {600, 430},
-                                      {320, 250}, {90, 400}, {330, 40}};
+const QList<QPoint> sixCities = {{60, 60}, {581, 80}, {600, 430}, {320, 250}, {90, 400}, {330, 40}};
 
 constexpr std::uint32_t black = clBlack;
 constexpr std::uint32_t white = clWhite;
@@ -27,22 +22,6 @@ constexpr std::uint32_t white = clWhite;
 TCanvas& picture()
 {
     return Form3->I1.Canvas();
-}
-
-Picture snapshot()
-{
-    const TCanvas& c = picture();
-    Picture pixels;
-    pixels.reserve(static_cast<std::size_t>(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-            pixels.push_back(c.Pixel(x, y));
-    return pixels;
-}
-
-bool allWhite(const Picture& pixels)
-{
-    return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p == white; });
 }
 
 // Leaves the picture dirty, the map window hidden and the pen as a finished link drag
@@ -62,17 +41,17 @@ void spoil()
 // The map's own lines drawn over `base`, derived on a separate picture: its gaps are marked
 // in a colour the map never uses, so every pixel a line covers is known, and lines drawn
 // later win where they cross, as on the map.
-Picture withDottedLines(Picture base, const std::vector<Point>& cities, const QList<int>& rows)
+Picture withDottedLines(Picture base, const QList<QPoint>& cities, const QList<int>& rows)
 {
     constexpr auto gapMark = static_cast<TColor>(0x00FF00);
     TCanvas lines(picture().Width(), picture().Height());
     lines.Pen.Style = psDot;
     lines.Brush.Color = gapMark;
     for (int i = 0; i + 1 < rows.size(); i += 2) {
-        const Point from = cities[rows[i] - 1];
-        const Point to = cities[rows[i + 1] - 1];
-        lines.MoveTo(from[0], from[1]);
-        lines.LineTo(to[0], to[1]);
+        const QPoint from = cities[rows[i] - 1];
+        const QPoint to = cities[rows[i + 1] - 1];
+        lines.MoveTo(from.x(), from.y());
+        lines.LineTo(to.x(), to.y());
     }
     for (int y = 0; y < lines.Height(); ++y) {
         for (int x = 0; x < lines.Width(); ++x) {
@@ -170,26 +149,26 @@ void TestMapDrawing::menuCommandDrawsItsLines()
     QFETCH(int, n);
     QFETCH(QString, command);
     QFETCH(QList<int>, lines);
-    const std::vector<Point> cities(sixCities.begin(), sixCities.begin() + n);
-    placeCities(cities);
+    const QList<QPoint> cities = sixCities.first(n);
+    writeCities(cities);
     if (n == 0) // city 1 left in the table must not matter
         Form2->SG.SetCell(1, 1, "200");
 
     spoil();
     Form1->Msta1Click();
-    const Picture citiesAlone = snapshot();
+    const Picture citiesAlone = mapPicture();
     QCOMPARE(allWhite(citiesAlone), n == 0);
 
     spoil();
     choose(command);
     QVERIFY(Form3->Visible());
-    const Picture drawn = snapshot();
+    const Picture drawn = mapPicture();
     QCOMPARE(differences(drawn, withDottedLines(citiesAlone, cities, lines)), 0);
 }
 
 void TestMapDrawing::tourAfterCitiesIsBlackAndDotted()
 {
-    placeCities({{100, 200}, {300, 200}, {200, 400}});
+    writeCities({{100, 200}, {300, 200}, {200, 400}});
     spoil();
     Form1->Spoje2Click();
     // Clear of both circles and of the names below the line: dots from the start city on.
@@ -211,15 +190,15 @@ void TestMapDrawing::linesTakeThePenModeAsFound_data()
 void TestMapDrawing::linesTakeThePenModeAsFound()
 {
     QFETCH(bool, tour);
-    placeCities(sixCities);
+    writeCities(sixCities);
     Form1->Msta1Click();
-    const Picture before = snapshot();
+    const Picture before = mapPicture();
     picture().Pen.Mode = pmNot;
     const auto draw = [tour] { tour ? Form1->DrawTour() : Form1->DrawAllLinks(); };
     draw();
-    QVERIFY(differences(snapshot(), before) > 0);
+    QVERIFY(differences(mapPicture(), before) > 0);
     draw();
-    QCOMPARE(differences(snapshot(), before), 0);
+    QCOMPARE(differences(mapPicture(), before), 0);
 }
 
 void TestMapDrawing::penStateLeftByEachOperation_data()
@@ -229,18 +208,19 @@ void TestMapDrawing::penStateLeftByEachOperation_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("color");
     QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width"); // found at 3; only a command that draws a city sets it
 
     const int whitePen = clWhite;
-    QTest::newRow("ClearMap") << 6 << "ClearMap" << int(pmNot) << whitePen << int(psSolid);
-    QTest::newRow("DrawTour") << 6 << "DrawTour" << int(pmNot) << whitePen << int(psDot);
+    QTest::newRow("ClearMap") << 6 << "ClearMap" << int(pmNot) << whitePen << int(psSolid) << 3;
+    QTest::newRow("DrawTour") << 6 << "DrawTour" << int(pmNot) << whitePen << int(psDot) << 3;
     QTest::newRow("DrawAllLinks N=0")
-        << 0 << "DrawAllLinks" << int(pmNot) << whitePen << int(psDot);
+        << 0 << "DrawAllLinks" << int(pmNot) << whitePen << int(psDot) << 3;
     QTest::newRow("DrawLinksFrom")
-        << 6 << "DrawLinksFrom" << int(pmNot) << whitePen << int(psSolid);
-    QTest::newRow("Města N=0") << 0 << "Města" << int(pmNot) << whitePen << int(psSolid);
-    QTest::newRow("Města N=1") << 1 << "Města" << int(pmCopy) << int(clBlack) << int(psSolid);
-    QTest::newRow("Spoje N=0") << 0 << "Spoje" << int(pmNot) << whitePen << int(psDot);
-    QTest::newRow("Spoje N=6") << 6 << "Spoje" << int(pmCopy) << int(clBlack) << int(psDot);
+        << 6 << "DrawLinksFrom" << int(pmNot) << whitePen << int(psSolid) << 3;
+    QTest::newRow("Města N=0") << 0 << "Města" << int(pmNot) << whitePen << int(psSolid) << 3;
+    QTest::newRow("Města N=1") << 1 << "Města" << int(pmCopy) << int(clBlack) << int(psSolid) << 1;
+    QTest::newRow("Spoje N=0") << 0 << "Spoje" << int(pmNot) << whitePen << int(psDot) << 3;
+    QTest::newRow("Spoje N=6") << 6 << "Spoje" << int(pmCopy) << int(clBlack) << int(psDot) << 1;
 }
 
 void TestMapDrawing::penStateLeftByEachOperation()
@@ -250,7 +230,8 @@ void TestMapDrawing::penStateLeftByEachOperation()
     QFETCH(int, mode);
     QFETCH(int, color);
     QFETCH(int, style);
-    placeCities(std::vector<Point>(sixCities.begin(), sixCities.begin() + n));
+    QFETCH(int, width);
+    writeCities(sixCities.first(n));
     spoil();
     picture().Pen.Width = 3;
     if (operation == "ClearMap")
@@ -267,13 +248,13 @@ void TestMapDrawing::penStateLeftByEachOperation()
     QCOMPARE(int(pen.Mode), mode);
     QCOMPARE(int(pen.Color), color);
     QCOMPARE(int(pen.Style), style);
-    QCOMPARE(pen.Width, n >= 1 && (operation == "Města" || operation == "Spoje") ? 1 : 3);
+    QCOMPARE(pen.Width, width);
     QCOMPARE(picture().Brush.Color, clWhite);
 }
 
 void TestMapDrawing::cityIsCircleWithNameOnWhiteBox()
 {
-    placeCities({{200, 200}});
+    writeCities({{200, 200}});
     Form1->ClearMap();
     Form1->DrawCity(1);
     // The outline is inscribed in [195, 205) x [195, 205); the inside stays white.

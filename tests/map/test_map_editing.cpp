@@ -1,15 +1,15 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form6.h"
-#include "platform/form_window.h"
-#include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
+#include "support/picture.h"
+#include "support/tour_meter.h"
+#include "support/ui_input.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <cstdint>
@@ -23,69 +23,7 @@
 
 namespace {
 
-using Picture = std::vector<std::uint32_t>;
-
 constexpr std::uint32_t rgb = 0xFFFFFF;
-
-QWidget* mapWidget()
-{
-    return &ImageWidgetOf(Form3->I1);
-}
-
-QWindow* mapWindow()
-{
-    return mapWidget()->window()->windowHandle();
-}
-
-QPoint inWindow(QPoint p)
-{
-    return mapWidget()->mapTo(mapWidget()->window(), p);
-}
-
-void press(QPoint p)
-{
-    QTest::mousePress(mapWindow(), Qt::LeftButton, {}, inWindow(p));
-}
-
-void moveTo(QPoint p)
-{
-    QTest::mouseMove(mapWindow(), inWindow(p));
-}
-
-void release(QPoint p)
-{
-    QTest::mouseRelease(mapWindow(), Qt::LeftButton, {}, inWindow(p));
-}
-
-void drag(QPoint from, QPoint to)
-{
-    press(from);
-    moveTo((from + to) / 2);
-    moveTo(to);
-    release(to);
-}
-
-// Press, release, double-click, release: what the windowing system sends.
-void doubleClick(QPoint p)
-{
-    QTest::mouseDClick(mapWindow(), Qt::LeftButton, {}, inWindow(p));
-}
-
-void placeCities(const QList<QPoint>& points)
-{
-    for (const QPoint& p : points)
-        doubleClick(p);
-}
-
-Picture snapshot()
-{
-    const TCanvas& c = Form3->I1.Canvas();
-    const std::uint32_t* bits = c.Bits();
-    Picture pixels(bits, bits + static_cast<std::ptrdiff_t>(c.Width()) * c.Height());
-    for (std::uint32_t& p : pixels)
-        p &= rgb;
-    return pixels;
-}
 
 // `base` with the pixels of the line from one point to the other inverted.
 Picture inverted(Picture base, QPoint from, QPoint to)
@@ -93,8 +31,9 @@ Picture inverted(Picture base, QPoint from, QPoint to)
     TCanvas line(Form3->I1.Width(), Form3->I1.Height());
     line.MoveTo(from.x(), from.y());
     line.LineTo(to.x(), to.y());
+    const Picture drawn = pictureOf(line);
     for (std::size_t i = 0; i < base.size(); ++i)
-        if ((line.Bits()[i] & rgb) != clWhite)
+        if (drawn[i] != clWhite)
             base[i] ^= rgb;
     return base;
 }
@@ -103,7 +42,7 @@ Picture inverted(Picture base, QPoint from, QPoint to)
 Picture citiesOnly()
 {
     Form1->Msta1.Click();
-    return snapshot();
+    return mapPicture();
 }
 
 std::vector<std::string> linkCells()
@@ -120,32 +59,13 @@ QPoint centre(int row)
     return {Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row)};
 }
 
-int distance(QPoint a, QPoint b)
-{
-    return Form1->Distance(a.x(), a.y(), b.x(), b.y());
-}
-
-// Right-clicks the map and chooses an item of the context menu once it is open, with the
-// keys, as a user would. Returns the captions the menu showed.
+// Right-clicks the map and chooses an item of the context menu once it is open. Returns the
+// captions the menu showed.
 QStringList chooseFromContextMenu(QPoint at, int item)
 {
-    QStringList captions;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        answer.stop();
-        for (const QAction* action : popup->actions())
-            captions << action->text();
-        for (int i = 0; i <= item; ++i)
-            QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
-    answer.start();
-    QTest::mouseClick(mapWindow(), Qt::RightButton, {}, inWindow(at));
-    return captions;
+    const ui::PopupAnswer answer(item);
+    ui::click(ui::mapImage(), at, Qt::RightButton);
+    return answer.captions;
 }
 
 enum MenuItem
@@ -243,7 +163,7 @@ void TestMapEditing::init()
     app = std::make_unique<AppFixture>();
     Form1->Button3.Click();
     QVERIFY(Form3->Visible());
-    QVERIFY(QTest::qWaitForWindowExposed(mapWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(ui::mapImage()->window()->windowHandle()));
 }
 
 void TestMapEditing::dragBetweenCitiesDrawsLink_data()
@@ -258,22 +178,22 @@ void TestMapEditing::dragBetweenCitiesDrawsLink()
 {
     QFETCH(int, modeAtPress);
     const QPoint a(100, 80), b(340, 400), c(500, 100);
-    placeCities({a, b, c});
+    doubleClickCities({a, b, c});
     const std::vector<std::string> before = linkCells();
-    const Picture map = snapshot();
+    const Picture map = mapPicture();
     TCanvas& canvas = Form3->I1.Canvas();
     canvas.Pen.Mode = static_cast<TPenMode>(modeAtPress);
 
-    press(a + QPoint(4, -3));
+    ui::press(ui::mapImage(), a + QPoint(4, -3));
     const QPoint mouse(250, 150);
-    moveTo(mouse);
+    ui::move(ui::mapImage(), mouse);
     QVERIFY(Form3->Dragging);
-    QVERIFY(snapshot() == inverted(map, a, mouse));
+    QVERIFY(mapPicture() == inverted(map, a, mouse));
 
-    moveTo(b + QPoint(-5, 5));
-    release(b + QPoint(-5, 5));
+    ui::move(ui::mapImage(), b + QPoint(-5, 5));
+    ui::release(ui::mapImage(), b + QPoint(-5, 5));
     QVERIFY(!Form3->Dragging);
-    QVERIFY(snapshot() == inverted(map, a, b));
+    QVERIFY(mapPicture() == inverted(map, a, b));
     QCOMPARE(canvas.Pen.Mode, static_cast<TPenMode>(modeAtPress));
     QCOMPARE(canvas.Pen.Color, clBlack);
 
@@ -295,16 +215,16 @@ void TestMapEditing::sameLinkTwiceVanishes()
 {
     QFETCH(bool, back);
     const QPoint a(100, 80), b(340, 400);
-    placeCities({a, b});
-    const Picture map = snapshot();
-    drag(a, b);
-    QVERIFY(snapshot() != map);
-    back ? drag(b, a) : drag(a, b);
+    doubleClickCities({a, b});
+    const Picture map = mapPicture();
+    ui::drag(ui::mapImage(), a, b);
+    QVERIFY(mapPicture() != map);
+    back ? ui::drag(ui::mapImage(), b, a) : ui::drag(ui::mapImage(), a, b);
     Picture expected = map;
     if (back)
         for (const QPoint p : {a, b})
             expected[static_cast<std::size_t>(p.y()) * Form3->I1.Width() + p.x()] ^= rgb;
-    QVERIFY(snapshot() == expected);
+    QVERIFY(mapPicture() == expected);
     QCOMPARE(Form6->SG.Cell(2, 1), std::string("400"));
     QCOMPARE(Form6->SG.Cell(1, 2), std::string("400"));
 }
@@ -333,21 +253,21 @@ void TestMapEditing::dragWithoutLinkLeavesNoTrace()
     QFETCH(QList<QPoint>, moves);
     QFETCH(QPoint, to);
     QFETCH(bool, dragged);
-    placeCities({QPoint(100, 80), QPoint(340, 400)});
+    doubleClickCities({QPoint(100, 80), QPoint(340, 400)});
     const std::vector<std::string> before = linkCells();
-    const Picture map = snapshot();
+    const Picture map = mapPicture();
     TCanvas& canvas = Form3->I1.Canvas();
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Color = clBlack;
 
-    press(from);
+    ui::press(ui::mapImage(), from);
     QCOMPARE(Form3->Dragging, dragged);
     for (const QPoint& p : moves)
-        moveTo(p);
-    release(to);
+        ui::move(ui::mapImage(), p);
+    ui::release(ui::mapImage(), to);
 
     QVERIFY(!Form3->Dragging);
-    QVERIFY(snapshot() == map);
+    QVERIFY(mapPicture() == map);
     QCOMPARE(linkCells(), before);
     // A drag that ends without a link leaves the pen inverting, in white.
     QCOMPARE(canvas.Pen.Mode, dragged ? pmNot : pmCopy);
@@ -373,10 +293,10 @@ void TestMapEditing::overlappingSquares()
     QFETCH(QPoint, to);
     QFETCH(int, fromRow);
     QFETCH(int, toRow);
-    placeCities({QPoint(100, 100), QPoint(106, 104), QPoint(300, 300)});
+    doubleClickCities({QPoint(100, 100), QPoint(106, 104), QPoint(300, 300)});
     QCOMPARE(centre(2), QPoint(106, 104));
-    drag(from, to);
-    const std::string length = std::to_string(distance(centre(fromRow), centre(toRow)));
+    ui::drag(ui::mapImage(), from, to);
+    const std::string length = std::to_string(roundedDistance(centre(fromRow), centre(toRow)));
     const int other = 3 - (fromRow == 3 ? toRow : fromRow); // of A and B, the one not linked
     QCOMPARE(Form6->SG.Cell(fromRow, toRow), length);
     QCOMPARE(Form6->SG.Cell(toRow, fromRow), length);
@@ -388,14 +308,14 @@ void TestMapEditing::overlappingSquares()
 void TestMapEditing::doubleClicksAfterAnEarlierProblem()
 {
     const QList<QPoint> earlier = {{100, 80}, {340, 400}, {500, 100}};
-    placeCities(earlier);
-    drag(earlier[0], earlier[1]);
+    doubleClickCities(earlier);
+    ui::drag(ui::mapImage(), earlier[0], earlier[1]);
     Form1->Button3.Click();
     Form2->SG.SetCell(3, 1, "999"); // a leg, as a search would have left it
     const std::vector<std::string> links = linkCells();
 
     const QPoint first(200, 250), second(450, 300);
-    doubleClick(first);
+    ui::doubleClick(ui::mapImage(), first);
     QCOMPARE(Form1->_PocMest.Position(), 1);
     QCOMPARE(Form2->SG.Cell(0, 1), std::string("A"));
     QCOMPARE(centre(1), first);
@@ -404,13 +324,13 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     QCOMPARE(Form5->SG.RowCount(), 4); // the base still holds the earlier problem
     QCOMPARE(Form5->SG.Cell(1, 1), std::string("100"));
     QCOMPARE(linkCells(), links);
-    QVERIFY(snapshot() == citiesOnly());
+    QVERIFY(mapPicture() == citiesOnly());
     // Rows of the earlier problem are still hit, though not drawn.
-    press(earlier[2]);
+    ui::press(ui::mapImage(), earlier[2]);
     QCOMPARE(Form3->DragCity, 3);
-    release(earlier[2]);
+    ui::release(ui::mapImage(), earlier[2]);
 
-    doubleClick(second);
+    ui::doubleClick(ui::mapImage(), second);
     QCOMPARE(Form1->_PocMest.Position(), 2);
     QCOMPARE(Form2->SG.Cell(0, 2), std::string("B"));
     QCOMPARE(centre(2), second);
@@ -424,19 +344,19 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     QCOMPARE(Form6->SG.Cell(1, 0), std::string("A"));
     QCOMPARE(Form6->SG.Cell(0, 2), std::string("B"));
     QCOMPARE(Form6->SG.Cell(2, 2), std::string("0"));
-    const std::string earlierLength = std::to_string(distance(earlier[0], earlier[1]));
+    const std::string earlierLength = std::to_string(roundedDistance(earlier[0], earlier[1]));
     QCOMPARE(Form6->SG.Cell(2, 1), earlierLength);
     QCOMPARE(Form6->SG.Cell(1, 2), earlierLength);
 }
 
 void TestMapEditing::doubleClickOnExistingCity()
 {
-    placeCities({QPoint(200, 200)});
-    doubleClick(QPoint(203, 196));
+    doubleClickCities({QPoint(200, 200)});
+    ui::doubleClick(ui::mapImage(), QPoint(203, 196));
     QCOMPARE(Form1->_PocMest.Position(), 2);
     QCOMPARE(Form2->SG.Cell(0, 2), std::string("B"));
     QCOMPARE(centre(2), QPoint(200, 200));
-    QVERIFY(snapshot() == citiesOnly()); // B's name over A's
+    QVERIFY(mapPicture() == citiesOnly()); // B's name over A's
     QCOMPARE(Form6->SG.Cell(2, 1), std::string());
 }
 
@@ -462,9 +382,9 @@ void TestMapEditing::contextMenu()
     QFETCH(QList<int>, links);
     QFETCH(QString, message);
     QFETCH(QString, sum);
-    placeCities(sixCities.first(cities));
+    doubleClickCities(sixCities.first(cities));
     for (int i = 0; i < links.size(); i += 2)
-        drag(sixCities[links[i] - 1], sixCities[links[i + 1] - 1]);
+        ui::drag(ui::mapImage(), sixCities[links[i] - 1], sixCities[links[i + 1] - 1]);
 
     const QStringList captions = chooseFromContextMenu(emptyGround, hamiltonian);
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -478,9 +398,9 @@ void TestMapEditing::contextMenu()
 
 void TestMapEditing::clearLinksFromContextMenu()
 {
-    placeCities(sixCities.first(3));
-    drag(sixCities[0], sixCities[1]);
-    drag(sixCities[1], sixCities[2]);
+    doubleClickCities(sixCities.first(3));
+    ui::drag(ui::mapImage(), sixCities[0], sixCities[1]);
+    ui::drag(ui::mapImage(), sixCities[1], sixCities[2]);
     // The right click lands on a city: the drag it starts ends at the release, before the
     // menu opens, and leaves no band behind.
     chooseFromContextMenu(sixCities[2], clearLinks);
@@ -491,7 +411,7 @@ void TestMapEditing::clearLinksFromContextMenu()
             QCOMPARE(Form6->SG.Cell(c, r), std::string());
     QCOMPARE(Form6->SG.Cell(0, 3), std::string("C"));
     QCOMPARE(Form6->SG.Cell(3, 0), std::string("C"));
-    const Picture cleared = snapshot();
+    const Picture cleared = mapPicture();
     QVERIFY(cleared == citiesOnly());
 }
 
@@ -526,7 +446,7 @@ void TestMapEditing::dragFindsCitiesByName()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QList<int>, cells);
-    placeCities(sixCities.first(3));
+    doubleClickCities(sixCities.first(3));
     const auto name = [](const QStringList& names) {
         for (int r = 1; r <= 3; ++r)
             Form2->SG.SetCell(0, r, names[r - 1].toStdString());
@@ -534,9 +454,9 @@ void TestMapEditing::dragFindsCitiesByName()
     name(prepared);
     Form6->PrepareLinkTable();
     name(now);
-    drag(centre(from), centre(to));
+    ui::drag(ui::mapImage(), centre(from), centre(to));
 
-    const std::string length = std::to_string(distance(centre(from), centre(to)));
+    const std::string length = std::to_string(roundedDistance(centre(from), centre(to)));
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) {
             const bool link = cells.size() == 2 && ((r == cells[0] && c == cells[1]) ||
@@ -557,13 +477,13 @@ void TestMapEditing::linksKeepTheirCitiesThroughSearches()
     };
     const auto link = [&drawn](const std::string& a, const std::string& b) {
         const QPoint from = centre(rowNamed(a)), to = centre(rowNamed(b));
-        drag(from, to);
-        drawn[namePair(a, b)] = distance(from, to);
+        ui::drag(ui::mapImage(), from, to);
+        drawn[namePair(a, b)] = roundedDistance(from, to);
     };
     // A crossed round trip, which both searches reorder.
     for (const QPoint p : {QPoint(100, 100), QPoint(500, 400), QPoint(500, 100), QPoint(100, 400),
                            QPoint(300, 250)}) {
-        doubleClick(p);
+        ui::doubleClick(ui::mapImage(), p);
         check("a city added");
     }
     link("A", "C");
@@ -587,7 +507,7 @@ void TestMapEditing::linksKeepTheirCitiesThroughSearches()
     link("C", "A"); // again: the same length is written again
     check("C-A again");
 
-    doubleClick(QPoint(560, 250));
+    ui::doubleClick(ui::mapImage(), QPoint(560, 250));
     QCOMPARE(Form6->SG.Cell(0, 6), std::string("F"));
     check("a city added after the searches");
     link("F", "A");

@@ -20,7 +20,7 @@ private slots:
     void cityName();
     void distance_data();
     void distance();
-    void generatorFollowsItsFormula();
+    void generatorSequence();
     void randomCitiesStayOnTheMap();
     void legsAndLength_data();
     void legsAndLength();
@@ -76,32 +76,38 @@ void TestCityTable::distance()
     QCOMPARE(Form1->Distance(points[0], points[1], points[2], points[3]), distance);
 }
 
-void TestCityTable::generatorFollowsItsFormula()
+// The draws from a fixed seed, worked out by hand from the generator's rule (state times
+// 134775813 plus 1, the draw the high half of n times the state).
+void TestCityTable::generatorSequence()
 {
-    std::uint32_t state = 0x12345678u;
-    SetRandSeed(state);
-    for (const int n : {621, 468, 1, 100, 2147483647}) {
-        state = state * 134775813u + 1u;
-        const int expected = static_cast<int>((static_cast<std::uint64_t>(n) * state) >> 32);
-        QCOMPARE(Random(n), expected);
-        QVERIFY(expected >= 0 && expected < n);
-    }
-    QCOMPARE(RandSeed(), state);
+    SetRandSeed(0x12345678u);
+    QCOMPARE(Random(621), 493);
+    QCOMPARE(Random(468), 223);
+    QCOMPARE(Random(1), 0);
+    QCOMPARE(Random(100), 94);
+    QCOMPARE(Random(2147483647), 1929677041);
+    QCOMPARE(RandSeed(), 0xE60911E5u);
 }
 
+// From seed 2026, x then y of each row in turn: x from 10 to 630, y from 10 to 477. The
+// points were worked out by hand from the generator's rule.
 void TestCityTable::randomCitiesStayOnTheMap()
 {
     SetRandSeed(2026);
     Form1->_PocMest.SetPosition(100);
     Form1->PlaceRandomCities();
-    SetRandSeed(2026);
+    const auto at = [](int row) {
+        return QPoint(Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row));
+    };
+    QCOMPARE(at(1), QPoint(367, 449));
+    QCOMPARE(at(2), QPoint(510, 343));
+    QCOMPARE(at(3), QPoint(76, 275));
+    QCOMPARE(at(4), QPoint(288, 252));
+    QCOMPARE(at(99), QPoint(178, 216));
+    QCOMPARE(at(100), QPoint(421, 47));
     for (int r = 1; r <= 100; ++r) {
-        const int x = Form2->SG.CellInt(1, r);
-        const int y = Form2->SG.CellInt(2, r);
-        QCOMPARE(x, Random(641 - 20) + 10); // x first, then y, row by row
-        QCOMPARE(y, Random(498 - 30) + 10);
-        QVERIFY(x >= 10 && x <= 630);
-        QVERIFY(y >= 10 && y <= 477);
+        QVERIFY(at(r).x() >= 10 && at(r).x() <= 630);
+        QVERIFY(at(r).y() >= 10 && at(r).y() <= 477);
         QCOMPARE(Form2->SG.Cell(3, r), std::string()); // legs are not touched
     }
     QCOMPARE(Form2->SG.RowCount(), 2); // nor the row count
@@ -124,10 +130,10 @@ void TestCityTable::legsAndLength()
     QFETCH(QList<int>, coords);
     QFETCH(QList<int>, legs);
     QFETCH(int, length);
-    std::vector<std::array<int, 2>> points;
+    QList<QPoint> points;
     for (int i = 0; i + 1 < coords.size(); i += 2)
-        points.push_back({coords[i], coords[i + 1]});
-    placeCities(points);
+        points << QPoint(coords[i], coords[i + 1]);
+    writeCities(points);
     Form2->SG.SetCell(3, static_cast<int>(points.size()) + 1, "999"); // beyond N: never counted
     Form1->ComputeLegs();
     for (int r = 1; r <= legs.size(); ++r)
@@ -138,7 +144,7 @@ void TestCityTable::legsAndLength()
 
 void TestCityTable::extraRowsAreIgnored()
 {
-    placeCities({{0, 0}, {0, 10}, {0, 20}, {0, 30}});
+    writeCities({{0, 0}, {0, 10}, {0, 20}, {0, 30}});
     Form2->SG.SetRowCount(5);
     Form1->ComputeLegs();
     QCOMPARE(Form1->TourLength(), 60);

@@ -3,12 +3,11 @@
 #include "model/form4.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/picture.h"
+#include "support/tour_meter.h"
 
 #include <QTest>
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,22 +15,11 @@
 namespace {
 
 // Rows 2 and 5 share a position.
-const std::vector<Point> sixCities = {{60, 60},   {581, 80}, {600, 430},
-                                      {320, 250}, {581, 80}, {330, 40}};
+const QList<QPoint> sixCities = {{60, 60}, {581, 80}, {600, 430}, {320, 250}, {581, 80}, {330, 40}};
 
 CellTable& distances()
 {
     return Form4->SG;
-}
-
-std::vector<std::uint32_t> mapPixels()
-{
-    const TCanvas& c = Form3->I1.Canvas();
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-            pixels.push_back(c.Pixel(x, y));
-    return pixels;
 }
 
 // Every cell of the visible matrix against the city table as it stands.
@@ -45,8 +33,8 @@ void verifyMatrix(int n)
         QCOMPARE(distances().Cell(0, i), cities.Cell(0, i));
         QCOMPARE(distances().Cell(i, 0), cities.Cell(0, i));
         for (int j = 1; j <= n; ++j) {
-            const int d = Form1->Distance(cities.CellInt(1, i), cities.CellInt(2, i),
-                                          cities.CellInt(1, j), cities.CellInt(2, j));
+            const int d = roundedDistance({cities.CellInt(1, i), cities.CellInt(2, i)},
+                                          {cities.CellInt(1, j), cities.CellInt(2, j)});
             QCOMPARE(distances().Cell(j, i), std::to_string(d));
         }
     }
@@ -84,7 +72,7 @@ void TestDistanceTable::matrixFollowsCities_data()
 void TestDistanceTable::matrixFollowsCities()
 {
     QFETCH(int, n);
-    placeCities(std::vector<Point>(sixCities.begin(), sixCities.begin() + n));
+    writeCities(sixCities.first(n));
     Form1->BuildDistanceTable();
     verifyMatrix(n);
     for (int i = 1; i <= n; ++i) {
@@ -100,7 +88,7 @@ void TestDistanceTable::matrixFollowsCities()
 
 void TestDistanceTable::everyWrittenCellIsCentred()
 {
-    placeCities(sixCities);
+    writeCities(sixCities);
     Form1->BuildDistanceTable();
     for (int row = 0; row <= 6; ++row)
         for (int col = 0; col <= 6; ++col)
@@ -112,7 +100,7 @@ void TestDistanceTable::everyWrittenCellIsCentred()
 
 void TestDistanceTable::noCitiesLosesTheFixedHeaders()
 {
-    placeCities(sixCities);
+    writeCities(sixCities);
     Form1->BuildDistanceTable();
     Form1->_PocMest.SetPosition(0);
     Form1->BuildDistanceTable();
@@ -131,7 +119,7 @@ void TestDistanceTable::noCitiesLosesTheFixedHeaders()
 
 void TestDistanceTable::oneCity()
 {
-    placeCities({{100, 100}});
+    writeCities({{100, 100}});
     Form1->BuildDistanceTable();
     QCOMPARE(distances().ColCount(), 2);
     QCOMPARE(distances().RowCount(), 2);
@@ -144,7 +132,7 @@ void TestDistanceTable::oneCity()
 
 void TestDistanceTable::exchangedRowsExchangeRowsAndColumns()
 {
-    placeCities(sixCities);
+    writeCities(sixCities);
     Form1->BuildDistanceTable();
     std::vector<std::vector<std::string>> before(7, std::vector<std::string>(7));
     for (int row = 0; row <= 6; ++row)
@@ -165,7 +153,7 @@ void TestDistanceTable::exchangedRowsExchangeRowsAndColumns()
 
 void TestDistanceTable::growingAgainShowsNoOldValue()
 {
-    placeCities(sixCities);
+    writeCities(sixCities);
     Form1->BuildDistanceTable();
     Form1->_PocMest.SetPosition(2);
     Form1->BuildDistanceTable();
@@ -173,7 +161,7 @@ void TestDistanceTable::growingAgainShowsNoOldValue()
     QCOMPARE(distances().RowCount(), 3);
 
     // Rows 3 to 6 of the city table now hold other cities under other names.
-    placeCities({{60, 60}, {581, 80}, {10, 470}, {630, 10}, {400, 400}, {200, 300}});
+    writeCities({{60, 60}, {581, 80}, {10, 470}, {630, 10}, {400, 400}, {200, 300}});
     for (int row = 3; row <= 6; ++row)
         Form2->SG.SetCell(0, row, Form1->CityName(row + 50));
     Form1->BuildDistanceTable();
@@ -182,19 +170,17 @@ void TestDistanceTable::growingAgainShowsNoOldValue()
 
 void TestDistanceTable::rebuildLeavesTheCitiesAloneOnTheMap()
 {
-    placeCities(sixCities);
+    writeCities(sixCities);
     Form1->Msta1Click();
-    const auto citiesAlone = mapPixels();
+    const auto citiesAlone = mapPicture();
     Form1->Spoje1Click();
-    QVERIFY(mapPixels() != citiesAlone);
+    QVERIFY(mapPicture() != citiesAlone);
     Form1->BuildDistanceTable();
-    QVERIFY(mapPixels() == citiesAlone);
+    QVERIFY(mapPicture() == citiesAlone);
 
     Form1->_PocMest.SetPosition(0);
     Form1->BuildDistanceTable();
-    const auto cleared = mapPixels();
-    QVERIFY(std::all_of(cleared.begin(), cleared.end(),
-                        [](std::uint32_t p) { return p == std::uint32_t{clWhite}; }));
+    QVERIFY(allWhite(mapPicture()));
 }
 
 QTEST_MAIN(TestDistanceTable)

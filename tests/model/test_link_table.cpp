@@ -2,25 +2,23 @@
 #include "model/form2.h"
 #include "model/form6.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
+#include "support/picture.h"
 
 #include <QTest>
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-// Cities A, B, C, ... in the city table and N set to their number.
-void nameCities(int n)
+// Cities A, B, C, ... apart on a diagonal of the map, N set to their number.
+void writeCitiesOnADiagonal(int n)
 {
-    Form1->_PocMest.SetPosition(n);
-    for (int r = 1; r <= n; ++r) {
-        Form2->SG.SetCell(0, r, Form1->CityName(r - 1));
-        Form2->SG.SetCellInt(1, r, 60 * r);
-        Form2->SG.SetCellInt(2, r, 40 * r);
-    }
+    QList<QPoint> points;
+    for (int r = 1; r <= n; ++r)
+        points << QPoint(60 * r, 40 * r);
+    writeCities(points);
 }
 
 // Cities of the given names in rows 1 to N, N set to their number.
@@ -38,12 +36,6 @@ void writeCells(const QStringList& cells)
         const QStringList parts = entry.split(' ');
         Form6->SG.SetCell(parts[0].toInt(), parts[1].toInt(), parts.value(2).toStdString());
     }
-}
-
-std::vector<std::uint32_t> picture()
-{
-    const TCanvas& c = Form3->I1.Canvas();
-    return {c.Bits(), c.Bits() + static_cast<std::ptrdiff_t>(c.Width()) * c.Height()};
 }
 
 } // namespace
@@ -159,9 +151,9 @@ void TestLinkTable::cellsWithoutNamesAreNotCarried()
 
 void TestLinkTable::noCitiesLeavesOneCell()
 {
-    nameCities(0);
+    writeCitiesOnADiagonal(0);
     Form6->PrepareLinkTable();
-    nameCities(2);
+    writeCitiesOnADiagonal(2);
     Form6->PrepareLinkTable();
     QCOMPARE(Form6->SG.RowCount(), 3);
     QCOMPARE(Form6->SG.FixedRows(), 0);
@@ -192,7 +184,7 @@ void TestLinkTable::twoLinksAndSum()
     QFETCH(bool, twoLinks);
     QFETCH(int, sum);
     if (prepared >= 0) {
-        nameCities(prepared);
+        writeCitiesOnADiagonal(prepared);
         Form6->PrepareLinkTable();
     }
     writeCells(cells);
@@ -204,7 +196,7 @@ void TestLinkTable::twoLinksAndSum()
 // The table's own rows and columns are emptied, the map gets the cities of N.
 void TestLinkTable::clearLinksUsesTableCountsAndRedrawsWithN()
 {
-    nameCities(4);
+    writeCitiesOnADiagonal(4);
     Form6->PrepareLinkTable();
     writeCells({"2 1 300", "1 2 300", "4 3 8", "5 1 55"});
     Form1->_PocMest.SetPosition(2);
@@ -219,9 +211,9 @@ void TestLinkTable::clearLinksUsesTableCountsAndRedrawsWithN()
     QCOMPARE(Form6->SG.Cell(4, 0), std::string("D"));
     QCOMPARE(Form6->SG.Cell(5, 1), std::string("55"));
     QVERIFY(!Form3->Visible());
-    const std::vector<std::uint32_t> cleared = picture();
+    const Picture cleared = mapPicture();
     Form1->Msta1.Click();
-    QVERIFY(cleared == picture());
+    QVERIFY(cleared == mapPicture());
 }
 
 QTEST_MAIN(TestLinkTable)

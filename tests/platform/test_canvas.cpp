@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "support/picture.h"
 
 #include <QTest>
 
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <set>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -23,12 +23,6 @@ void fill(TCanvas& canvas, TColor color)
     canvas.Brush.Color = color;
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     canvas.Brush.Color = brush;
-}
-
-std::vector<std::uint32_t> snapshot(const TCanvas& canvas)
-{
-    const std::uint32_t* bits = canvas.Bits();
-    return {bits, bits + static_cast<std::size_t>(canvas.Width()) * canvas.Height()};
 }
 
 int count(const TCanvas& canvas, std::uint32_t color)
@@ -156,13 +150,13 @@ void TestCanvas::notLineTwiceRestoresPicture()
     QFETCH(QPoint, to);
     TCanvas canvas(20, 20);
     scribble(canvas);
-    const std::vector<std::uint32_t> before = snapshot(canvas);
+    const Picture before = pictureOf(canvas);
     canvas.Pen = {pmNot, clWhite, 1, static_cast<TPenStyle>(style)};
 
     line(canvas, from, to);
-    QVERIFY(snapshot(canvas) != before);
+    QVERIFY(pictureOf(canvas) != before);
     line(canvas, from, to);
-    QVERIFY(snapshot(canvas) == before);
+    QVERIFY(pictureOf(canvas) == before);
 
     // On white every covered pixel turns black, the dotted line's gaps too.
     TCanvas blank(20, 20);
@@ -235,15 +229,15 @@ void TestCanvas::lineCoversSamePixelsEitherWay()
     for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
         TCanvas canvas(size, size);
         scribble(canvas);
-        const std::vector<std::uint32_t> before = snapshot(canvas);
+        const Picture before = pictureOf(canvas);
         canvas.Pen.Mode = pmNot;
         line(canvas, first, second);
         line(canvas, second, first);
-        std::vector<std::uint32_t> expected = before;
+        Picture expected = before;
         for (const QPoint end : {a, b})
             if (end.x() >= 0 && end.y() >= 0 && end.x() < size && end.y() < size)
                 expected[static_cast<std::size_t>(end.y()) * size + end.x()] ^= 0xFFFFFF;
-        QVERIFY(snapshot(canvas) == expected);
+        QVERIFY(pictureOf(canvas) == expected);
     }
 }
 
@@ -347,9 +341,9 @@ void TestCanvas::textStandsOnOpaqueBrushBox()
     const QRect shorter = extent(other, grey);
     QCOMPARE(shorter.height(), box.height());
     QVERIFY(shorter.width() < box.width());
-    const std::vector<std::uint32_t> once = snapshot(other);
+    const Picture once = pictureOf(other);
     other.TextOut(3, 4, "A");
-    QVERIFY(snapshot(other) == once);
+    QVERIFY(pictureOf(other) == once);
 }
 
 void TestCanvas::fillRectExcludesRightAndBottom()
@@ -462,7 +456,7 @@ void TestCanvas::changeHandlerCoversEveryChangedPixel()
     canvas.SetChangeHandler([&](int left, int top, int right, int bottom) {
         told |= QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     });
-    const std::vector<std::uint32_t> before = snapshot(canvas);
+    const Picture before = pictureOf(canvas);
     canvas.Brush.Color = clBlack;
     canvas.Pen.Mode = operation == "not line" ? pmNot : pmCopy;
     if (operation.endsWith("line"))
@@ -474,7 +468,7 @@ void TestCanvas::changeHandlerCoversEveryChangedPixel()
     else
         canvas.FillRect(4, -2, 9, 6);
 
-    const std::vector<std::uint32_t> after = snapshot(canvas);
+    const Picture after = pictureOf(canvas);
     QRect changed;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)

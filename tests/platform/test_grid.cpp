@@ -2,6 +2,7 @@
 #include "platform/form_window.h"
 #include "platform/grid.h"
 #include "platform/test_hooks.h"
+#include "support/paint_watch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,20 +14,6 @@
 #include <string>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Every cell names itself, so a copied range shows exactly which cells it took.
 void fillNamed(TStringAlignGrid& grid, int cols, int rows)
@@ -117,8 +104,7 @@ void TestGrid::showGrid(int cols, int rows)
 void TestGrid::manyWritesCoalesceIntoOnePaint()
 {
     showGrid(101, 101);
-    PaintCounter paints;
-    widget->viewport()->installEventFilter(&paints);
+    PaintWatch paints(widget->viewport());
 
     for (int round = 1; round <= 2; ++round) {
         for (int row = 0; row < 101; ++row) {
@@ -127,23 +113,22 @@ void TestGrid::manyWritesCoalesceIntoOnePaint()
                 grid->SetAlignCell(col, row, round == 1 ? alCenter : alRight);
             }
         }
-        QCOMPARE(paints.count, round - 1);
+        QCOMPARE(paints.paints, round - 1);
         settle();
         // A second batch paints again only if the first paint marked the table as shown.
-        QCOMPARE(paints.count, round);
+        QCOMPARE(paints.paints, round);
     }
 }
 
 void TestGrid::refreshPaintsAtOnce()
 {
     showGrid(5, 5);
-    PaintCounter paints;
-    widget->viewport()->installEventFilter(&paints);
+    PaintWatch paints(widget->viewport());
     grid->SetCell(1, 1, "x");
     grid->Refresh();
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.paints, 1);
     settle();
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.paints, 1);
 }
 
 void TestGrid::countsChangedAfterAWriteStillReachTheScrollBars()

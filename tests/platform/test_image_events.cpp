@@ -3,12 +3,17 @@
 #include "platform/image.h"
 #include "platform/menu.h"
 #include "platform/test_hooks.h"
+#include "support/paint_watch.h"
+#include "support/ui_input.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <memory>
@@ -26,25 +31,6 @@ std::string at(int x, int y)
 {
     return QStringLiteral(" %1,%2").arg(x).arg(y).toStdString();
 }
-
-// Records the paint events of a widget.
-class PaintSpy : public QObject
-{
-public:
-    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -65,7 +51,7 @@ private slots:
     void showsPictureOnceCreated();
     void repaintsEveryChangeAfterAPaint();
     void refreshPaintsAtOnce();
-    void hintKeepsItsLines();
+    void hintShowsWhereThePointerRests();
 
 private:
     // Window coordinates of a point of the picture.
@@ -136,27 +122,13 @@ void TestImageEvents::rightClickOpensPopupAfterRelease()
     image->SetPopupMenu(&menu);
 
     // Answered as a user would, once it is open: the second item.
-    QPoint openedAt;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        answer.stop();
-        log.push_back("popup");
-        openedAt = popup->pos();
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
-    answer.start();
-
+    const ui::PopupAnswer answer(1);
     QTest::mouseClick(window(), Qt::RightButton, {}, inWindow(40, 50));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    const std::vector<std::string> expected{"down R 40,50", "up R 40,50", "popup", "second item"};
+    QVERIFY(answer.answered);
+    const std::vector<std::string> expected{"down R 40,50", "up R 40,50", "second item"};
     QCOMPARE(clicks(), expected);
-    QCOMPARE(openedAt, widget()->mapToGlobal(QPoint(40, 50)));
+    QCOMPARE(answer.openedAt, widget()->mapToGlobal(QPoint(40, 50)));
 
     // Without a popup menu a right click is a click.
     log.clear();
@@ -223,7 +195,7 @@ void TestImageEvents::showsPictureOnceCreated()
 void TestImageEvents::repaintsEveryChangeAfterAPaint()
 {
     TCanvas& canvas = image->Canvas();
-    PaintSpy spy(widget());
+    PaintWatch spy(widget());
     QTRY_VERIFY(spy.paints > 0);
     for (const QRect& rect : {QRect(3, 3, 5, 5), QRect(3, 3, 2, 2), QRect(60, 40, 10, 10)}) {
         spy.painted = QRegion();
@@ -235,23 +207,31 @@ void TestImageEvents::repaintsEveryChangeAfterAPaint()
 void TestImageEvents::refreshPaintsAtOnce()
 {
     TCanvas& canvas = image->Canvas();
-    PaintSpy spy(widget());
+    PaintWatch spy(widget());
     QTRY_VERIFY(spy.paints > 0); // the new picture, shown as the toolkit gets round to it
-    spy.paints = 0;
-    spy.painted = QRegion();
+    spy.reset();
     canvas.FillRect(0, 0, 5, 5);
     image->Refresh();
     QCOMPARE(spy.paints, 1);
     QVERIFY(spy.painted.contains(QRect(0, 0, 100, 80)));
 }
 
-void TestImageEvents::hintKeepsItsLines()
+// With the pointer resting on the image the hint shows, every letter of it, on three lines.
+void TestImageEvents::hintShowsWhereThePointerRests()
 {
-    const std::string hint =
-        "Dvojklik - město\nKlik a tažení myši - spoj\nPravé tlačítko myši - Menu";
-    image->SetHint(hint);
-    QCOMPARE(image->Hint(), hint);
-    QCOMPARE(widget()->toolTip().split('\n').size(), 3);
+    const QString hint = "Dvojklik - město\nKlik a tažení myši - spoj\nPravé tlačítko myši - Menu";
+    image->SetHint(hint.toStdString());
+    QHelpEvent rest(QEvent::ToolTip, QPoint(30, 40), widget()->mapToGlobal(QPoint(30, 40)));
+    QApplication::sendEvent(widget(), &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint);
+    QLabel* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            shown = qobject_cast<QLabel*>(top);
+    QVERIFY(shown);
+    QVERIFY(shown->height() >= 3 * shown->fontMetrics().height());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestImageEvents)

@@ -4,8 +4,10 @@
 #include "platform/random.h"
 #include "platform/test_hooks.h"
 #include "search/form5.h"
-#include "search_support.h"
 #include "support/app_fixture.h"
+#include "support/picture.h"
+#include "support/tables.h"
+#include "support/tour_meter.h"
 #include "support/ui_input.h"
 
 #include <QTest>
@@ -122,18 +124,12 @@ void randomCities(int n, std::uint32_t seed)
     Form1->Button1.Click();
 }
 
-std::vector<std::uint32_t> mapPixels()
-{
-    const TCanvas& c = Form3->I1.Canvas();
-    return {c.Bits(), c.Bits() + static_cast<std::ptrdiff_t>(c.Width()) * c.Height()};
-}
-
 // The map shows the cities and the round trip of the city table, and nothing else.
 bool mapShowsCityTable()
 {
-    const auto shown = mapPixels();
+    const auto shown = mapPicture();
     Form1->Spoje2Click();
-    return Form3->Visible() && mapPixels() == shown;
+    return Form3->Visible() && mapPicture() == shown;
 }
 
 QLabel* minLabel()

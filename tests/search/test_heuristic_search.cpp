@@ -3,8 +3,11 @@
 #include "model/form4.h"
 #include "platform/random.h"
 #include "search/form5.h"
-#include "search_support.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
+#include "support/paint_watch.h"
+#include "support/tables.h"
+#include "support/tour_meter.h"
 #include "support/ui_input.h"
 
 #include <QTest>
@@ -125,7 +128,7 @@ void TestHeuristicSearch::workedExamples()
     QFETCH(QString, result);
     QFETCH(int, length);
 
-    placeCities(points);
+    setUpForSearch(points);
     const QStringList base = cells(Form5->SG);
     showMap();
     QStringList seen;
@@ -175,7 +178,7 @@ void TestHeuristicSearch::fewCities()
     QFETCH(QString, result);
     QFETCH(int, length);
 
-    placeCities(points);
+    setUpForSearch(points);
     Form1->eenheuristick1.Click();
 
     QCOMPARE(QString::fromStdString(arrangement(Form2->SG)), result);
@@ -225,11 +228,11 @@ void TestHeuristicSearch::startsFromTheBaseWhateverCameBefore()
     freshProgram();
     switch (before) {
     case Before::BruteForce:
-        placeCities(points);
+        setUpForSearch(points);
         Form1->eenbrutlnsilou1.Click();
         break;
     case Before::Heuristic:
-        placeCities(points);
+        setUpForSearch(points);
         Form1->eenheuristick1.Click();
         break;
     case Before::DoubleClicks:

@@ -4,10 +4,10 @@
 #include "search/form5.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/picture.h"
 
 #include <QTest>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,24 +16,7 @@
 namespace {
 
 // A, B, C, D; the trip A B C D is 100 + 141 + 100 + 141 = 482 long.
-const std::vector<Point> square = {{100, 100}, {200, 100}, {100, 200}, {200, 200}};
-
-void placeCitiesWithLegs(const std::vector<Point>& points)
-{
-    placeCities(points);
-    Form2->SG.SetRowCount(static_cast<int>(points.size()) + 1);
-    Form1->ComputeLegs();
-}
-
-std::vector<std::uint32_t> mapPixels()
-{
-    const TCanvas& c = Form3->I1.Canvas();
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-            pixels.push_back(c.Pixel(x, y));
-    return pixels;
-}
+const QList<QPoint> square = {{100, 100}, {200, 100}, {100, 200}, {200, 200}};
 
 // A table of the given size whose every cell names its own place.
 CellTable labelled(int cols, int rows, const std::string& tag)
@@ -103,7 +86,7 @@ void TestTourStore::copyTakesSizeAndText()
 
 void TestTourStore::copyShowsBothSums()
 {
-    placeCitiesWithLegs(square);
+    writeCitiesWithLegs(square);
     Form1->CopyTable(Form5->SGMin, Form2->SG);
     QCOMPARE(Form5->_Suma1.Caption(), std::string("482"));
     QCOMPARE(Form5->_suma.Caption(), std::string("0")); // the base table is still empty
@@ -139,9 +122,9 @@ void TestTourStore::legSum()
 
 void TestTourStore::swapFirstAndThird()
 {
-    placeCitiesWithLegs(square);
+    writeCitiesWithLegs(square);
     Form1->Msta1Click();
-    const auto citiesAlone = mapPixels();
+    const auto citiesAlone = mapPicture();
     Form1->DrawTour();
 
     Form1->SwapCities(1, 3);
@@ -155,8 +138,6 @@ void TestTourStore::swapFirstAndThird()
     for (int row = 1; row <= 4; ++row)
         for (int col = 0; col < 4; ++col)
             QCOMPARE(sg.Cell(col, row), expected[row - 1][col]);
-    QCOMPARE(sg.CellInt(3, 3),
-             Form1->Distance(square[0][0], square[0][1], square[3][0], square[3][1]));
 
     const CellTable& distances = Form4->SG;
     for (int i = 1; i <= 4; ++i) {
@@ -168,23 +149,23 @@ void TestTourStore::swapFirstAndThird()
     QCOMPARE(distances.Cell(4, 1), std::string("100")); // C to D
     QCOMPARE(distances.Cell(4, 3), std::string("141")); // A to D
     // The trip is gone from the map; the cities are drawn again.
-    QVERIFY(mapPixels() == citiesAlone);
+    QVERIFY(mapPicture() == citiesAlone);
 }
 
 void TestTourStore::swapWithItselfStillRebuilds()
 {
-    placeCitiesWithLegs(square);
+    writeCitiesWithLegs(square);
     Form2->SG.SetCell(3, 2, "999");
     Form4->SG.SetCell(1, 1, "stale");
     Form1->Msta1Click();
-    const auto citiesAlone = mapPixels();
+    const auto citiesAlone = mapPicture();
     Form1->DrawTour();
 
     Form1->SwapCities(2, 2);
     QCOMPARE(Form2->SG.Cell(0, 2), std::string("B"));
     QCOMPARE(Form2->SG.Cell(3, 2), std::string("141"));
     QCOMPARE(Form4->SG.Cell(1, 1), std::string("0"));
-    QVERIFY(mapPixels() == citiesAlone);
+    QVERIFY(mapPicture() == citiesAlone);
 }
 
 void TestTourStore::recordIfShorter_data()
@@ -201,7 +182,7 @@ void TestTourStore::recordIfShorter()
 {
     QFETCH(int, best);
     QFETCH(bool, records);
-    placeCitiesWithLegs(square);
+    writeCitiesWithLegs(square);
     Form1->BestLength = best;
     const CellTable before = labelled(3, 2, "best ");
     Form1->CopyTable(Form5->SGMin, before);
@@ -231,9 +212,9 @@ void TestTourStore::recordIfShorter()
         for (int col = 0; col < 4; ++col)
             QCOMPARE(Form5->SGMin.Cell(col, row), Form2->SG.Cell(col, row));
     QVERIFY(Form3->Visible());
-    const auto recorded = mapPixels();
+    const auto recorded = mapPicture();
     Form1->Spoje2Click();
-    QVERIFY(mapPixels() == recorded);
+    QVERIFY(mapPicture() == recorded);
 }
 
 QTEST_MAIN(TestTourStore)

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "app/form1.h"
-#include "model/form2.h"
+// Set-ups of the city table for a test, each named for how far it takes the program.
 
-#include <array>
-#include <vector>
+#include <QList>
+#include <QPoint>
 
-using Point = std::array<int, 2>;
+// Cities A, B, … at the points in rows 1 to N of the city table, N set to their number. The
+// row count, the legs and the tables derived from the cities stay as they were.
+void writeCities(const QList<QPoint>& points);
 
-// Writes cities A, B, … at the given points into rows 1 to N of the city table and sets N to
-// their number, as a set-up would, leaving the row count, legs and derived tables alone.
-inline void placeCities(const std::vector<Point>& points)
-{
-    Form1->_PocMest.SetPosition(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        Form2->SG.SetCell(0, row, Form1->CityName(row - 1));
-        Form2->SG.SetCellInt(1, row, points[i][0]);
-        Form2->SG.SetCellInt(2, row, points[i][1]);
-    }
-}
+// writeCities, then N + 1 rows and the legs computed.
+void writeCitiesWithLegs(const QList<QPoint>& points);
+
+// The tables as "Generuj náhodné" leaves them for a search: the cities written, N + 1 rows,
+// the distance table and the legs computed and the arrangement saved as the base. The map
+// and the link table are left alone.
+void setUpForSearch(const QList<QPoint>& points);
+
+// Adds the cities one after the other as a user does: a double-click on the map at each point.
+void doubleClickCities(const QList<QPoint>& points);

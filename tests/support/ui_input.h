@@ -67,6 +67,15 @@ inline void move(QWidget* widget, QPoint at)
     QTest::mouseMove(windowOf(widget), inWindow(widget, at));
 }
 
+// Press, a move halfway, a move to the end, release: a drag as the windowing system reports it.
+inline void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+{
+    press(widget, from, button);
+    move(widget, (from + to) / 2);
+    move(widget, to);
+    release(widget, to, button);
+}
+
 inline QWidget* client(const TForm& form)
 {
     return form.window().client();
@@ -148,9 +157,10 @@ inline bool chooseFromMenuBar(const TForm& form, int menu, int item)
 }
 
 // Answers the next popup menu that opens: a click on its item `item`, or Escape when `item`
-// is negative. The click aims at the item itself: the popup opens under the pointer, so
-// arrow keys would start from whichever item the pointer happens to rest on. Keep the
-// object alive until the popup has closed.
+// is negative or past the last. The click aims at the item itself: the popup opens under the
+// pointer, so arrow keys would start from whichever item the pointer happens to rest on. It
+// notes where the popup opened and the captions it showed. Keep the object alive until the
+// popup has closed.
 class PopupAnswer
 {
 public:
@@ -163,6 +173,9 @@ public:
                 return;
             timer_.stop();
             answered = true;
+            openedAt = popup->pos();
+            for (const QAction* shown : popup->actions())
+                captions << shown->text();
             QAction* action = popup->actions().value(item);
             if (!action) {
                 QTest::keyClick(popup, Qt::Key_Escape);
@@ -175,6 +188,8 @@ public:
     }
     bool answered = false;
     std::string chosen;
+    QPoint openedAt;
+    QStringList captions;
 
 private:
     QTimer timer_;
