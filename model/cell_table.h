@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Horizontal alignment of a cell; the values are fixed by the tables' design.
+// Horizontal alignment of a cell. The values are part of the cell table's interface: callers
+// may store and compare them as numbers.
 enum TMyAlign : std::uint8_t
 {
     alRight = 0,
