@@ -5,6 +5,7 @@
 #include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/four_city_run.h"
 #include "support/picture.h"
 #include "support/tables.h"
 #include "support/tour_meter.h"
@@ -250,15 +251,9 @@ void TestBruteForce::fourCitySequence()
 
     Form1->eenbrutlnsilou1.Click();
 
-    // Three phases of twelve steps; each starts from the one before with rows 1 and k + 1
-    // exchanged.
-    const QStringList phases = {"ABCD ABDC ADBC DABC DACB DCAB CDAB CDBA CBDA BCDA BCAD BACD",
-                                "BACD BADC BDAC DBAC DBCA DCBA CDBA CDAB CADB ACDB ACBD ABCD",
-                                "CABD CADB CDAB DCAB DCBA DBCA BDCA BDAC BADC ABDC ABCD ACBD"};
     std::vector<std::string> expected;
-    for (const QString& phase : phases)
-        for (const QString& names : phase.split(' '))
-            expected.push_back(commas(names.toStdString()));
+    for (const std::string& names : fourCityRun())
+        expected.push_back(commas(names));
     std::vector<std::string> measured;
     for (const Measured& m : log.steps)
         measured.push_back(m.names);

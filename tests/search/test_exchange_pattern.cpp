@@ -1,6 +1,7 @@
 #include "model/cell_table.h"
 #include "model/table_copy.h"
 #include "search/exchange_pattern.h"
+#include "support/four_city_run.h"
 
 #include <QTest>
 
@@ -147,16 +148,7 @@ void TestExchangePattern::fourCitySequence()
     for (const auto& names : measuredArrangements(table))
         measured.push_back(joined(names));
 
-    // Three phases of twelve steps; each starts from the one before with rows 1 and k + 1
-    // exchanged.
-    const QStringList phases = {"ABCD ABDC ADBC DABC DACB DCAB CDAB CDBA CBDA BCDA BCAD BACD",
-                                "BACD BADC BDAC DBAC DBCA DCBA CDBA CDAB CADB ACDB ACBD ABCD",
-                                "CABD CADB CDAB DCAB DCBA DBCA BDCA BDAC BADC ABDC ABCD ACBD"};
-    std::vector<std::string> expected;
-    for (const QString& phase : phases)
-        for (const QString& names : phase.split(' '))
-            expected.push_back(names.toStdString());
-    QCOMPARE(measured, expected);
+    QCOMPARE(measured, fourCityRun());
     // The last exchange is made but never measured.
     QCOMPARE(joined(rowNames(table)), std::string("DABC"));
 }
