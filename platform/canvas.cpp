@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/canvas_layer.h"
 #include "platform/canvas_text_cache.h"
 
 #include <algorithm>
@@ -264,6 +265,8 @@ void paintEllipseRow(const BoxRow& line, const EllipseRow& row, const TPen& pen,
 
 struct TCanvas::Impl
 {
+    int width = 0;
+    int height = 0;
     std::vector<std::uint32_t> pixels;
     int penX = 0;
     int penY = 0;
@@ -271,16 +274,83 @@ struct TCanvas::Impl
     CanvasTextCache texts;
     EllipseShape ellipse;
 
+    // A fill of the whole picture and the ellipses and texts drawn after it are only noted
+    // until the pixels are wanted: a search clears the map and draws every city again at
+    // each exchange, and mostly draws the same cities it drew before.
+    bool deferred = false;
+    std::uint32_t deferredFill = 0;
+    std::vector<LayerShape> deferredShapes;
+    ClearedLayer layer;
+    bool showsLayer = false; // the pixels are the layer's, nothing drawn on them since
+
     void changed(const Box& box) const
     {
         if (onChange && !box.empty())
             onChange(box.left, box.top, box.right, box.bottom);
+    }
+
+    void realize()
+    {
+        if (!deferred)
+            return;
+        deferred = false;
+        if (layer.matches(deferredFill, deferredShapes)) {
+            if (!showsLayer)
+                std::copy(layer.pixels().begin(), layer.pixels().end(), pixels.begin());
+            showsLayer = true;
+            return;
+        }
+        std::fill(pixels.begin(), pixels.end(), deferredFill);
+        for (const LayerShape& shape : deferredShapes) {
+            const Box box{shape.left, shape.top, shape.right, shape.bottom};
+            if (shape.kind == LayerShape::ellipse)
+                paintEllipse(shape.x1, shape.y1, shape.x2, shape.y2, box,
+                             TPen{shape.mode, static_cast<TColor>(shape.pen)},
+                             TBrush{static_cast<TColor>(shape.brush)});
+            else
+                paintText(shape.x1, shape.y1, texts.Get(shape.string, shape.brush, textColor),
+                          box);
+        }
+        layer.keep(deferredFill, deferredShapes, pixels.data(), pixels.size());
+        showsLayer = true;
+    }
+
+    // The pixels are about to be drawn on.
+    void drawing()
+    {
+        realize();
+        showsLayer = false;
+    }
+
+    void paintEllipse(int x1, int y1, int x2, int y2, const Box& box, const TPen& pen,
+                      const TBrush& brush)
+    {
+        const std::int64_t boxWidth = std::int64_t{x2} - x1;
+        const std::int64_t boxHeight = std::int64_t{y2} - y1;
+        for (int y = box.top; y < box.bottom; ++y) {
+            const EllipseRow row = ellipse.row(boxWidth, boxHeight, y - std::int64_t{y1});
+            std::uint32_t* const line = pixels.data() + static_cast<std::size_t>(y) * width;
+            paintEllipseRow({line, x1, box.left, box.right}, row, pen, brush);
+        }
+    }
+
+    void paintText(int x, int y, const RenderedText& rendered, const Box& box)
+    {
+        for (int row = box.top; row < box.bottom; ++row) {
+            const std::uint32_t* source = rendered.pixels.data() +
+                                          static_cast<std::size_t>(row - y) * rendered.width +
+                                          (box.left - x);
+            std::copy(source, source + (box.right - box.left),
+                      pixels.data() + static_cast<std::size_t>(row) * width + box.left);
+        }
     }
 };
 
 TCanvas::TCanvas(int width, int height)
     : impl_(std::make_unique<Impl>()), width_(std::max(0, width)), height_(std::max(0, height))
 {
+    impl_->width = width_;
+    impl_->height = height_;
     impl_->pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                          pixelOf(clWhite));
 }
@@ -300,6 +370,7 @@ void TCanvas::LineTo(int x, int y)
     impl_->penX = x;
     impl_->penY = y;
 
+    impl_->drawing();
     std::uint32_t* const bits = impl_->pixels.data();
     const std::uint32_t pen = pixelOf(Pen.Color);
     const std::uint32_t gap = Pen.Style == psDot ? pixelOf(Brush.Color) : pen;
@@ -322,12 +393,13 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const Box box = clipped(x1, y1, x2, y2, width_, height_);
     if (box.empty())
         return;
-    const std::int64_t boxWidth = std::int64_t{x2} - x1;
-    const std::int64_t boxHeight = std::int64_t{y2} - y1;
-    for (int y = box.top; y < box.bottom; ++y) {
-        const EllipseRow row = impl_->ellipse.row(boxWidth, boxHeight, y - std::int64_t{y1});
-        std::uint32_t* const line = impl_->pixels.data() + static_cast<std::size_t>(y) * width_;
-        paintEllipseRow({line, x1, box.left, box.right}, row, Pen, Brush);
+    if (impl_->deferred) {
+        impl_->deferredShapes.push_back({LayerShape::ellipse, Pen.Mode, Pen.Color, Brush.Color, x1,
+                                         y1, x2, y2, {}, box.left, box.top, box.right,
+                                         box.bottom});
+    } else {
+        impl_->drawing();
+        impl_->paintEllipse(x1, y1, x2, y2, box, Pen, Brush);
     }
     impl_->changed(box);
 }
@@ -339,12 +411,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
                             std::int64_t{y} + rendered.height, width_, height_);
     if (box.empty())
         return;
-    for (int row = box.top; row < box.bottom; ++row) {
-        const std::uint32_t* source = rendered.pixels.data() +
-                                      static_cast<std::size_t>(row - y) * rendered.width +
-                                      (box.left - x);
-        std::copy(source, source + (box.right - box.left),
-                  impl_->pixels.data() + static_cast<std::size_t>(row) * width_ + box.left);
+    if (impl_->deferred) {
+        impl_->deferredShapes.push_back({LayerShape::text, pmCopy, textColor, Brush.Color, x, y, 0,
+                                         0, std::string(text), box.left, box.top, box.right,
+                                         box.bottom});
+    } else {
+        impl_->drawing();
+        impl_->paintText(x, y, rendered, box);
     }
     impl_->changed(box);
 }
@@ -355,13 +428,15 @@ void TCanvas::FillRect(int left, int top, int right, int bottom)
     if (box.empty())
         return;
     const std::uint32_t fill = pixelOf(Brush.Color);
-    if (box.left == 0 && box.right == width_) {
-        std::uint32_t* const first =
-            impl_->pixels.data() + static_cast<std::size_t>(box.top) * width_;
-        std::fill(first, first + static_cast<std::size_t>(box.bottom - box.top) * width_, fill);
+    if (box.left == 0 && box.top == 0 && box.right == width_ && box.bottom == height_) {
+        // Whatever was drawn before is covered: the fill starts a picture of its own.
+        impl_->deferred = true;
+        impl_->deferredFill = fill;
+        impl_->deferredShapes.clear();
         impl_->changed(box);
         return;
     }
+    impl_->drawing();
     for (int row = box.top; row < box.bottom; ++row) {
         std::uint32_t* const line = impl_->pixels.data() + static_cast<std::size_t>(row) * width_;
         std::fill(line + box.left, line + box.right, fill);
@@ -373,11 +448,13 @@ std::uint32_t TCanvas::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
+    impl_->realize();
     return impl_->pixels[static_cast<std::size_t>(y) * width_ + x] & rgbMask;
 }
 
 const std::uint32_t* TCanvas::Bits() const
 {
+    impl_->realize();
     return impl_->pixels.data();
 }
 

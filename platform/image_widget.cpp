@@ -58,6 +58,7 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
 
 void ImageWidget::ShowPicture(TCanvas& canvas)
 {
+    canvas_ = &canvas;
     picture_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
                       canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,6 +82,8 @@ void ImageWidget::paintEvent(QPaintEvent* event)
     requested_ = QRect();
     if (picture_.isNull())
         return;
+    // The canvas may hold drawing it has not painted into its pixels yet.
+    canvas_->Bits();
     QPainter painter(this);
     for (const QRect& rect : event->region())
         painter.drawImage(rect.topLeft(), picture_, rect);

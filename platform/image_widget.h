@@ -32,7 +32,8 @@ private:
     void pressed(const QMouseEvent& event, TShiftState extra);
 
     TImage& image_;
-    QImage picture_;
+    const TCanvas* canvas_ = nullptr;
+    QImage picture_; // the canvas's pixels
     // What has been asked to be repainted since the last paint: a change inside it needs no
     // new request, so a redraw of hundreds of operations asks the toolkit only a few times.
     QRect requested_;

@@ -1,8 +1,9 @@
 // Speed of the two searches on a random instance.
 //
-// 1. Brute-force steps per second through the real windows (offscreen platform): the menu
-//    command runs as the user starts it, the event pump's hook times a bounded number of
-//    steps after a few warm-up steps and then asks the run to stop.
+// 1. Brute-force steps per second through the real windows, on whichever platform the
+//    program runs (offscreen, or xcb on an X server): the menu command runs as the user
+//    starts it, the event pump's hook times a bounded number of steps after a few warm-up
+//    steps and then asks the run to stop.
 // 2. The same step sequence without its drawing and repaints, two ways:
 //    - "step calls": the step's own sequence of BuildDistanceTable, ComputeLegs, TourLength,
 //      the record's copy and SwapCities on the real tables, with the step's map drawing,
@@ -15,7 +16,8 @@
 //    Both walk the run's own exchange pattern (search/exchange_pattern.h).
 // 3. A whole heuristic search, from the menu command to its closing message.
 //
-// Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_searches
+// Without arguments it prints 1 and 3 for N = 10, 30 and 100 in the lines script/bench
+// collects. Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_searches
 // One measurement alone, e.g. under a profiler: ./bench/bench_searches windows 100 200 (or
 // calls, or tables, with N and the number of steps), or ./bench/bench_searches heuristic 100.
 
@@ -219,6 +221,26 @@ Span heuristicSearch(int n)
     return {start, end};
 }
 
+// The figures for script/bench, one per line, named by the platform in use:
+//   bruteforce offscreen N=10 steps_per_s=2823    (wall clock, median of three programs)
+//   heuristic xcb N=100 seconds=2.012
+// and the same by the thread's CPU time (cpu-bruteforce, cpu-heuristic).
+void reportAll()
+{
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    for (const auto& [n, steps] : {std::pair{10, 700}, std::pair{30, 2000}, std::pair{100, 2000}}) {
+        const Span span = medianOf([n, steps] { return windowedSteps(n, steps); });
+        std::printf("bruteforce %s N=%d steps_per_s=%.0f\n", platform.c_str(), n,
+                    steps / span.wall);
+        std::printf("cpu-bruteforce %s N=%d steps_per_s=%.0f\n", platform.c_str(), n,
+                    steps / span.cpu);
+        std::fflush(stdout);
+    }
+    const Span heuristic = medianOf([] { return heuristicSearch(100); });
+    std::printf("heuristic %s N=100 seconds=%.3f\n", platform.c_str(), heuristic.wall);
+    std::printf("cpu-heuristic %s N=100 seconds=%.3f\n", platform.c_str(), heuristic.cpu);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -248,25 +270,6 @@ int main(int argc, char** argv)
                     steps / span.wall, steps / span.cpu);
         return 0;
     }
-
-    std::printf("brute-force steps per second, wall clock / thread CPU time, median of %d\n",
-                repeats);
-    std::printf("%4s %6s %17s %17s %17s %11s\n", "N", "steps", "windows", "step calls",
-                "tables only", "ratio (CPU)");
-    for (const auto& [n, steps] : {std::pair{10, 500}, std::pair{30, 1000}, std::pair{100, 1000}}) {
-        const Span windowed = medianOf([n, steps] { return windowedSteps(n, steps); });
-        const Span calls = medianOf([n, steps] { return stepCalls(n, steps); });
-        const Span tables = medianOf([n, steps] { return tablesOnly(n, steps); });
-        std::printf("%4d %6d %8.0f /%7.0f %8.0f /%7.0f %8.0f /%7.0f %11.2f\n", n, steps,
-                    steps / windowed.wall, steps / windowed.cpu, steps / calls.wall,
-                    steps / calls.cpu, steps / tables.wall, steps / tables.cpu,
-                    windowed.cpu / tables.cpu);
-        std::fflush(stdout);
-    }
-
-    const Span heuristic = medianOf([] { return heuristicSearch(100); });
-    std::printf("heuristic search, N = 100, command to closing message: %.3f s wall, %.3f s CPU "
-                "(median of %d)\n",
-                heuristic.wall, heuristic.cpu, repeats);
+    reportAll();
     return 0;
 }
