@@ -233,7 +233,9 @@ void TForm::SetFixedClientSize(int width, int height)
     window_->setFixedSize(width, height + menuBarHeight(*window_));
 }
 
+// Only what changed since the last paint is painted, at once: the rest of the window already
+// shows what painting it again would show, and a search repaints the main window at every step.
 void TForm::Repaint()
 {
-    window_->repaint();
+    QCoreApplication::sendPostedEvents(window_.get(), QEvent::UpdateRequest);
 }

@@ -41,7 +41,7 @@ public:
     // A window of one fixed client size: single border, no maximise button.
     void SetFixedClientSize(int width, int height);
 
-    // Repaints the whole window at once.
+    // Repaints the window at once: afterwards it shows everything it holds.
     void Repaint();
 
     // Fired whenever the window's size changes, also when it is first shown.

@@ -18,7 +18,7 @@ struct TStringAlignGrid::Impl
     {
         if (widget) {
             widget->updateScrollBars();
-            widget->viewport()->update();
+            widget->schedulePaint();
         }
     }
 };
@@ -133,7 +133,7 @@ void TStringAlignGrid::Select(int left, int top, int right, int bottom)
 {
     impl_->selection = {left, top, right, bottom};
     if (impl_->widget)
-        impl_->widget->viewport()->update();
+        impl_->widget->schedulePaint();
 }
 
 std::string TStringAlignGrid::SelectionText() const
@@ -148,10 +148,8 @@ void TStringAlignGrid::CopySelection()
 
 void TStringAlignGrid::Refresh()
 {
-    if (impl_->widget) {
-        impl_->widget->updateScrollBars();
-        impl_->widget->viewport()->repaint();
-    }
+    if (impl_->widget)
+        impl_->widget->refresh();
 }
 
 GridWidget* GridWidgetOf(const TStringAlignGrid& grid)

@@ -111,7 +111,22 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
 void GridWidget::tableChanged()
 {
     updateScrollBars();
+    schedulePaint();
+}
+
+void GridWidget::schedulePaint()
+{
+    unpainted_ = true;
     viewport()->update();
+}
+
+void GridWidget::refresh()
+{
+    updateScrollBars();
+    // A grid that shows what it holds is not painted again: a search asks for this at every
+    // step, mostly right after the event pump has painted the same cells.
+    if (unpainted_)
+        viewport()->repaint();
 }
 
 GridWidget::Counts GridWidget::counts() const
@@ -272,6 +287,7 @@ void GridWidget::collectSpans()
 void GridWidget::paintEvent(QPaintEvent* event)
 {
     table_.MarkShown();
+    unpainted_ = false;
     // Counts may change after the change handler ran; adjusting the bars from inside a
     // paint would resize the viewport under the painter, so that waits for the event loop.
     if (counts() != barCounts_)
@@ -372,7 +388,7 @@ void GridWidget::showEvent(QShowEvent* event)
 void GridWidget::scrollContentsBy(int, int)
 {
     // Fixed cells stay where they are, so the viewport cannot simply be shifted.
-    viewport()->update();
+    schedulePaint();
 }
 
 void GridWidget::moveCurrent(int col, int row, bool extend)
@@ -384,7 +400,7 @@ void GridWidget::moveCurrent(int col, int row, bool extend)
         selection_.anchorRow = selection_.row;
     }
     scrollToCell(selection_.col, selection_.row);
-    viewport()->update();
+    schedulePaint();
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event)
