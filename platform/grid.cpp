@@ -18,7 +18,7 @@ struct TStringAlignGrid::Impl
     {
         if (widget) {
             widget->updateScrollBars();
-            widget->schedulePaint();
+            widget->viewport()->update();
         }
     }
 };
@@ -133,7 +133,7 @@ void TStringAlignGrid::Select(int left, int top, int right, int bottom)
 {
     impl_->selection = {left, top, right, bottom};
     if (impl_->widget)
-        impl_->widget->schedulePaint();
+        impl_->widget->viewport()->update();
 }
 
 std::string TStringAlignGrid::SelectionText() const
@@ -148,8 +148,10 @@ void TStringAlignGrid::CopySelection()
 
 void TStringAlignGrid::Refresh()
 {
-    if (impl_->widget)
-        impl_->widget->refresh();
+    if (impl_->widget) {
+        impl_->widget->updateScrollBars();
+        impl_->widget->viewport()->repaint();
+    }
 }
 
 GridWidget* GridWidgetOf(const TStringAlignGrid& grid)

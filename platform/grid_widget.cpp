@@ -111,22 +111,7 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
 void GridWidget::tableChanged()
 {
     updateScrollBars();
-    schedulePaint();
-}
-
-void GridWidget::schedulePaint()
-{
-    unpainted_ = true;
     viewport()->update();
-}
-
-void GridWidget::refresh()
-{
-    updateScrollBars();
-    // A grid that shows what it holds is not painted again: a search asks for this at every
-    // step, mostly right after the event pump has painted the same cells.
-    if (unpainted_)
-        viewport()->repaint();
 }
 
 GridWidget::Counts GridWidget::counts() const
@@ -287,7 +272,6 @@ void GridWidget::collectSpans()
 void GridWidget::paintEvent(QPaintEvent* event)
 {
     table_.MarkShown();
-    unpainted_ = false;
     // Counts may change after the change handler ran; adjusting the bars from inside a
     // paint would resize the viewport under the painter, so that waits for the event loop.
     if (counts() != barCounts_)
@@ -388,7 +372,7 @@ void GridWidget::showEvent(QShowEvent* event)
 void GridWidget::scrollContentsBy(int, int)
 {
     // Fixed cells stay where they are, so the viewport cannot simply be shifted.
-    schedulePaint();
+    viewport()->update();
 }
 
 void GridWidget::moveCurrent(int col, int row, bool extend)
@@ -400,7 +384,7 @@ void GridWidget::moveCurrent(int col, int row, bool extend)
         selection_.anchorRow = selection_.row;
     }
     scrollToCell(selection_.col, selection_.row);
-    schedulePaint();
+    viewport()->update();
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event)

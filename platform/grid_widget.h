@@ -89,10 +89,6 @@ public:
 
     // Called by the table when a clean table becomes changed: schedule one repaint.
     void tableChanged();
-    // Sizes, selection or scrolling changed: the cells in view are to be painted again.
-    void schedulePaint();
-    // Paints at once what has changed since the last paint.
-    void refresh();
     // Sizes, counts or fixed cells changed: fit the scroll bars to them.
     void updateScrollBars();
 
@@ -158,5 +154,4 @@ private:
     bool paintingBold_ = false;
     QPalette::ColorRole penRole_ = QPalette::NoRole;
     bool dragging_ = false;
-    bool unpainted_ = true; // something changed since the last paint
 };
