@@ -2,6 +2,7 @@
 
 #include "platform/design_font.h"
 #include "platform/form.h"
+#include "platform/image_widget.h"
 #include "platform/test_hooks.h"
 
 #include <QApplication>
@@ -66,8 +67,10 @@ int TApplication::Run()
     ShowMainForm();
     // Our own loop rather than QApplication::exec: a quit request taken in by a nested event
     // pump must only mark the end, and the loop stops once the running handler has returned.
-    while (!terminated_)
+    while (!terminated_) {
+        RequestPictureChanges();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
     return 0;
 }
 
@@ -75,6 +78,7 @@ void TApplication::ProcessMessages()
 {
     if (pumpHook_)
         pumpHook_();
+    RequestPictureChanges();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

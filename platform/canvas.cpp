@@ -2,6 +2,7 @@
 
 #include "platform/canvas_layer.h"
 #include "platform/canvas_text_cache.h"
+#include "platform/dirty_tiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,8 +266,17 @@ void paintEllipseRow(const BoxRow& line, const EllipseRow& row, const TPen& pen,
 
 struct TCanvas::Impl
 {
-    int width = 0;
-    int height = 0;
+    Impl(int width, int height)
+        : width(width), height(height),
+          pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                 pixelOf(clWhite)),
+          layerDiff(width, height), unshown(width, height)
+    {
+        unshown.markAll();
+    }
+
+    int width;
+    int height;
     std::vector<std::uint32_t> pixels;
     int penX = 0;
     int penY = 0;
@@ -281,7 +291,11 @@ struct TCanvas::Impl
     std::uint32_t deferredFill = 0;
     std::vector<LayerShape> deferredShapes;
     ClearedLayer layer;
-    bool showsLayer = false; // the pixels are the layer's, nothing drawn on them since
+    // Once the pixels were the layer's, where they may differ from it since.
+    bool nearLayer = false;
+    DirtyTiles layerDiff;
+    // Where the pixels may differ from what the image was last given.
+    DirtyTiles unshown;
 
     void changed(const Box& box) const
     {
@@ -294,12 +308,30 @@ struct TCanvas::Impl
         if (!deferred)
             return;
         deferred = false;
-        if (layer.matches(deferredFill, deferredShapes)) {
-            if (!showsLayer)
-                std::copy(layer.pixels().begin(), layer.pixels().end(), pixels.begin());
-            showsLayer = true;
-            return;
+        if (!layer.matches(deferredFill, deferredShapes)) {
+            paintDeferred();
+            layer.keep(deferredFill, deferredShapes, pixels.data(), pixels.size());
+            unshown.markAll();
+        } else if (nearLayer) {
+            // Only what was drawn over the layer goes back to it.
+            layerDiff.forEachRect([this](int left, int top, int right, int bottom) {
+                for (int row = top; row < bottom; ++row) {
+                    const std::size_t at = static_cast<std::size_t>(row) * width;
+                    std::copy(layer.pixels().begin() + at + left,
+                              layer.pixels().begin() + at + right, pixels.begin() + at + left);
+                }
+            });
+            unshown.add(layerDiff);
+        } else {
+            std::copy(layer.pixels().begin(), layer.pixels().end(), pixels.begin());
+            unshown.markAll();
         }
+        nearLayer = true;
+        layerDiff.clear();
+    }
+
+    void paintDeferred()
+    {
         std::fill(pixels.begin(), pixels.end(), deferredFill);
         for (const LayerShape& shape : deferredShapes) {
             const Box box{shape.left, shape.top, shape.right, shape.bottom};
@@ -311,15 +343,15 @@ struct TCanvas::Impl
                 paintText(shape.x1, shape.y1, texts.Get(shape.string, shape.brush, textColor),
                           box);
         }
-        layer.keep(deferredFill, deferredShapes, pixels.data(), pixels.size());
-        showsLayer = true;
     }
 
-    // The pixels are about to be drawn on.
-    void drawing()
+    // The pixels in the box were drawn on.
+    void drew(const Box& box)
     {
-        realize();
-        showsLayer = false;
+        if (nearLayer)
+            layerDiff.markBox(box.left, box.top, box.right, box.bottom);
+        unshown.markBox(box.left, box.top, box.right, box.bottom);
+        changed(box);
     }
 
     void paintEllipse(int x1, int y1, int x2, int y2, const Box& box, const TPen& pen,
@@ -347,13 +379,9 @@ struct TCanvas::Impl
 };
 
 TCanvas::TCanvas(int width, int height)
-    : impl_(std::make_unique<Impl>()), width_(std::max(0, width)), height_(std::max(0, height))
-{
-    impl_->width = width_;
-    impl_->height = height_;
-    impl_->pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                         pixelOf(clWhite));
-}
+    : impl_(std::make_unique<Impl>(std::max(0, width), std::max(0, height))),
+      width_(std::max(0, width)), height_(std::max(0, height))
+{}
 
 TCanvas::~TCanvas() = default;
 
@@ -370,7 +398,7 @@ void TCanvas::LineTo(int x, int y)
     impl_->penX = x;
     impl_->penY = y;
 
-    impl_->drawing();
+    impl_->realize();
     std::uint32_t* const bits = impl_->pixels.data();
     const std::uint32_t pen = pixelOf(Pen.Color);
     const std::uint32_t gap = Pen.Style == psDot ? pixelOf(Brush.Color) : pen;
@@ -381,6 +409,11 @@ void TCanvas::LineTo(int x, int y)
                                    [bits, pen, gap](std::int64_t step, std::ptrdiff_t at) {
                                        bits[at] = (step & 1) == 0 ? pen : gap;
                                    });
+    if (box.empty())
+        return;
+    if (impl_->nearLayer)
+        impl_->layerDiff.markLine(fromX, fromY, x, y);
+    impl_->unshown.markLine(fromX, fromY, x, y);
     impl_->changed(box);
 }
 
@@ -397,11 +430,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         impl_->deferredShapes.push_back({LayerShape::ellipse, Pen.Mode, Pen.Color, Brush.Color, x1,
                                          y1, x2, y2, {}, box.left, box.top, box.right,
                                          box.bottom});
-    } else {
-        impl_->drawing();
-        impl_->paintEllipse(x1, y1, x2, y2, box, Pen, Brush);
+        impl_->changed(box);
+        return;
     }
-    impl_->changed(box);
+    impl_->realize();
+    impl_->paintEllipse(x1, y1, x2, y2, box, Pen, Brush);
+    impl_->drew(box);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text)
@@ -415,11 +449,12 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
         impl_->deferredShapes.push_back({LayerShape::text, pmCopy, textColor, Brush.Color, x, y, 0,
                                          0, std::string(text), box.left, box.top, box.right,
                                          box.bottom});
-    } else {
-        impl_->drawing();
-        impl_->paintText(x, y, rendered, box);
+        impl_->changed(box);
+        return;
     }
-    impl_->changed(box);
+    impl_->realize();
+    impl_->paintText(x, y, rendered, box);
+    impl_->drew(box);
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom)
@@ -436,12 +471,12 @@ void TCanvas::FillRect(int left, int top, int right, int bottom)
         impl_->changed(box);
         return;
     }
-    impl_->drawing();
+    impl_->realize();
     for (int row = box.top; row < box.bottom; ++row) {
         std::uint32_t* const line = impl_->pixels.data() + static_cast<std::size_t>(row) * width_;
         std::fill(line + box.left, line + box.right, fill);
     }
-    impl_->changed(box);
+    impl_->drew(box);
 }
 
 std::uint32_t TCanvas::Pixel(int x, int y) const
@@ -456,6 +491,13 @@ const std::uint32_t* TCanvas::Bits() const
 {
     impl_->realize();
     return impl_->pixels.data();
+}
+
+void TCanvas::TakeChanges(const std::function<void(int, int, int, int)>& each)
+{
+    impl_->realize();
+    impl_->unshown.forEachRect(each);
+    impl_->unshown.clear();
 }
 
 void TCanvas::SetChangeHandler(std::function<void(int, int, int, int)> handler)

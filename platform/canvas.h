@@ -77,6 +77,9 @@ public:
     // Told the bounding box of each change (left, top, right, bottom exclusive), already
     // clipped to the picture; an operation that paints nothing tells nothing.
     void SetChangeHandler(std::function<void(int, int, int, int)> handler);
+    // For the image that shows the picture: the parts that may differ from what the last
+    // call told, as rectangles that do not overlap (left, top, right, bottom exclusive).
+    void TakeChanges(const std::function<void(int, int, int, int)>& each);
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include "platform/dispatch.h"
 
+#include "platform/image_widget.h"
 #include "platform/message.h"
 
 #include <exception>
@@ -13,4 +14,6 @@ void Dispatch(const std::function<void()>& handler)
     } catch (...) {
         ShowErrorMessage("Unknown error");
     }
+    // The end of a handler is where the windows show what it drew.
+    RequestPictureChanges();
 }

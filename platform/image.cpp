@@ -42,7 +42,7 @@ int TImage::Height() const
 
 void TImage::Refresh()
 {
-    impl_->widget->repaint();
+    impl_->widget->RepaintNow();
 }
 
 void TImage::SetHint(std::string_view hint)

@@ -8,9 +8,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
+
+std::vector<ImageWidget*>& shownPictures()
+{
+    static std::vector<ImageWidget*> widgets;
+    return widgets;
+}
 
 std::optional<TMouseButton> buttonOf(Qt::MouseButton button)
 {
@@ -56,30 +64,71 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+ImageWidget::~ImageWidget()
+{
+    std::erase(shownPictures(), this);
+}
+
+void RequestPictureChanges()
+{
+    for (ImageWidget* widget : shownPictures())
+        widget->RequestChanges();
+}
+
 void ImageWidget::ShowPicture(TCanvas& canvas)
 {
     canvas_ = &canvas;
+    shownPictures().push_back(this);
     picture_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
                       canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas.SetChangeHandler([this](int left, int top, int right, int bottom) {
-        changed(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    // A change drawn outside any handler, the pump or the loop is still asked for, from the
+    // event queue.
+    canvas.SetChangeHandler([this](int, int, int, int) {
+        if (requestQueued_)
+            return;
+        requestQueued_ = true;
+        QMetaObject::invokeMethod(this, &ImageWidget::RequestChanges, Qt::QueuedConnection);
     });
     update();
 }
 
-void ImageWidget::changed(const QRect& rect)
+QRegion ImageWidget::takeChanges()
 {
-    if (requested_.contains(rect))
+    std::vector<QRect> rects;
+    canvas_->TakeChanges([&rects](int left, int top, int right, int bottom) {
+        rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    });
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+void ImageWidget::RequestChanges()
+{
+    requestQueued_ = false;
+    if (!canvas_)
         return;
-    requested_ |= rect;
-    update(requested_);
+    const QRegion changes = takeChanges();
+    if (changes.isEmpty())
+        return;
+    requested_ += changes;
+    update(changes);
+}
+
+void ImageWidget::RepaintNow()
+{
+    if (canvas_)
+        requested_ += takeChanges();
+    if (requested_.isEmpty())
+        repaint();
+    else
+        repaint(requested_);
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event)
 {
-    // Every update asked for so far is painted now, whatever part this paint was asked for.
-    requested_ = QRect();
+    requested_ -= event->region();
     if (picture_.isNull())
         return;
     // The canvas may hold drawing it has not painted into its pixels yet.

@@ -5,6 +5,7 @@
 #include "platform/image.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -16,8 +17,14 @@ class ImageWidget : public QWidget
 public:
     ImageWidget(TImage& image, QWidget* parent);
 
+    ~ImageWidget() override;
+
     // From now on the widget shows the canvas's pixels, without a copy of them.
     void ShowPicture(TCanvas& canvas);
+    // Asks the toolkit to paint what changed in the picture since it was last asked.
+    void RequestChanges();
+    // Paints at once what changed, or the whole picture when nothing did.
+    void RepaintNow();
     void SetPopupMenu(TPopupMenu* menu) { popup_ = menu; }
 
 protected:
@@ -28,17 +35,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void changed(const QRect& rect);
+    QRegion takeChanges();
     void pressed(const QMouseEvent& event, TShiftState extra);
 
     TImage& image_;
-    const TCanvas* canvas_ = nullptr;
+    TCanvas* canvas_ = nullptr;
     QImage picture_; // the canvas's pixels
-    // What has been asked to be repainted since the last paint: a change inside it needs no
-    // new request, so a redraw of hundreds of operations asks the toolkit only a few times.
-    QRect requested_;
+    // What has been asked to be painted and not been painted yet.
+    QRegion requested_;
+    bool requestQueued_ = false;
     TPopupMenu* popup_ = nullptr;
 };
+
+// Every picture shown asks for the paint of what changed in it. Called where the toolkit is
+// about to paint: before the event pump and the event loop go on, and when a handler ends. The
+// canvas only knows what changed once its deferred drawing is realised, so a change cannot be
+// asked for when it is drawn.
+void RequestPictureChanges();
 
 struct TImage::Impl
 {

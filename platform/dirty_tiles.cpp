@@ -1,0 +1,127 @@
+#include "platform/dirty_tiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Unmarked tiles between two marked ones in a row that are sent along rather than splitting
+// the rectangle: a few tiles more cost the screen less than one more request.
+constexpr int maxGap = 2;
+
+int tilesFor(int pixels)
+{
+    return (std::max(pixels, 0) + DirtyTiles::tileSize - 1) / DirtyTiles::tileSize;
+}
+
+} // namespace
+
+DirtyTiles::DirtyTiles(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), cols_(tilesFor(width)),
+      rows_(tilesFor(height)), marked_(static_cast<std::size_t>(cols_) * rows_, 0)
+{}
+
+void DirtyTiles::clear()
+{
+    if (any_)
+        std::fill(marked_.begin(), marked_.end(), 0);
+    any_ = false;
+}
+
+void DirtyTiles::markAll()
+{
+    std::fill(marked_.begin(), marked_.end(), 1);
+    any_ = !marked_.empty();
+}
+
+void DirtyTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t right,
+                         std::int64_t bottom)
+{
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, width_);
+    bottom = std::min<std::int64_t>(bottom, height_);
+    if (right <= left || bottom <= top)
+        return;
+    const auto firstCol = static_cast<int>(left / tileSize);
+    const auto lastCol = static_cast<int>((right - 1) / tileSize);
+    for (auto row = static_cast<int>(top / tileSize); row <= (bottom - 1) / tileSize; ++row) {
+        std::uint8_t* const line = marked_.data() + static_cast<std::size_t>(row) * cols_;
+        std::fill(line + firstCol, line + lastCol + 1, 1);
+    }
+    any_ = true;
+}
+
+// Pixel i of a line lies i steps along its longer axis and round(i * minor / major) along the
+// other; whatever the rounding, and from whichever end the line is walked, that is at most
+// one more than the quotient rounded down. So
+// each stretch of tileSize steps lies in a box from its first to its last step, one pixel
+// wider across. Only the steps inside the picture along the longer axis are looked at.
+void DirtyTiles::markLine(int x0, int y0, int x1, int y1)
+{
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = std::max(std::llabs(dx), std::llabs(dy));
+    const std::int64_t minor = std::min(std::llabs(dx), std::llabs(dy));
+    if (major == 0)
+        return;
+    const int majorDir = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int minorDir = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
+    const int limit = xMajor ? width_ : height_;
+    const std::int64_t first = majorDir > 0 ? std::max<std::int64_t>(0, -majorStart)
+                                            : std::max<std::int64_t>(0, majorStart - limit + 1);
+    // The end point too: a line may be walked from either end.
+    const std::int64_t end = majorDir > 0 ? std::min<std::int64_t>(major + 1, limit - majorStart)
+                                          : std::min<std::int64_t>(major + 1, majorStart + 1);
+    const auto across = [minor, major](std::int64_t step) {
+        return static_cast<std::int64_t>(static_cast<unsigned __int128>(step) *
+                                         static_cast<unsigned __int128>(minor) /
+                                         static_cast<unsigned __int128>(major));
+    };
+    for (std::int64_t from = first; from < end; from += tileSize) {
+        const std::int64_t to = std::min<std::int64_t>(from + tileSize, end) - 1;
+        const auto [alongMin, alongMax] =
+            std::minmax({majorStart + majorDir * from, majorStart + majorDir * to});
+        const auto [acrossMin, acrossMax] = std::minmax(
+            {minorStart + minorDir * across(from), minorStart + minorDir * (across(to) + 1)});
+        if (xMajor)
+            markBox(alongMin, acrossMin, alongMax + 1, acrossMax + 1);
+        else
+            markBox(acrossMin, alongMin, acrossMax + 1, alongMax + 1);
+    }
+}
+
+void DirtyTiles::add(const DirtyTiles& other)
+{
+    if (!other.any_)
+        return;
+    for (std::size_t i = 0; i < marked_.size() && i < other.marked_.size(); ++i)
+        marked_[i] |= other.marked_[i];
+    any_ = true;
+}
+
+void DirtyTiles::forEachRect(const std::function<void(int, int, int, int)>& each) const
+{
+    if (!any_)
+        return;
+    for (int row = 0; row < rows_; ++row) {
+        const std::uint8_t* const line = marked_.data() + static_cast<std::size_t>(row) * cols_;
+        const int top = row * tileSize;
+        const int bottom = std::min(top + tileSize, height_);
+        for (int col = 0; col < cols_;) {
+            if (!line[col]) {
+                ++col;
+                continue;
+            }
+            int last = col;
+            for (int next = col + 1; next < cols_ && next - last <= maxGap + 1; ++next)
+                if (line[next])
+                    last = next;
+            each(col * tileSize, top, std::min((last + 1) * tileSize, width_), bottom);
+            col = last + 1;
+        }
+    }
+}
