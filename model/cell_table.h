@@ -50,6 +50,10 @@ public:
     // The alignment a cell is drawn with: its own, else its column's, else its row's, else left.
     TMyAlign EffectiveAlign(int col, int row) const;
 
+    // Rises at every change of a cell's text or alignment, of a count or of an alignment of a
+    // whole row or column.
+    std::uint64_t Version() const { return version_; }
+
     // A view learns of changes through this, called when a clean table becomes changed.
     void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
     // The view has shown the table as it stands.
@@ -84,6 +88,7 @@ private:
     TMyAlign* alignForWrite(int col, int row);
     void changed()
     {
+        ++version_;
         if (!changed_) {
             changed_ = true;
             if (onChange_)
@@ -99,6 +104,7 @@ private:
     std::vector<TMyAlign> colAlign_;
     std::vector<TMyAlign> rowAlign_;
     bool changed_ = false;
+    std::uint64_t version_ = 0;
     std::function<void()> onChange_;
 };
 

@@ -6,7 +6,7 @@
 void TForm1::BuildDistanceTable()
 {
     const int n = _PocMest.Position();
-    WriteDistanceMatrix(Form2->SG, Form4->SG, n);
+    Form4->Writer.Write(Form2->SG, Form4->SG, n);
     ClearMap();
     for (int r = 1; r <= n; ++r)
         DrawCity(r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/distance_matrix_writer.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 
@@ -10,6 +11,8 @@ public:
     TForm4();
     ~TForm4() override;
     TStringAlignGrid SG;
+    // Rebuilds of SG rewrite only what changed since the last one.
+    DistanceMatrixWriter Writer;
     void FormResize();
 };
 
