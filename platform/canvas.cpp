@@ -2,7 +2,7 @@
 
 #include "platform/canvas_layer.h"
 #include "platform/canvas_text_cache.h"
-#include "platform/dirty_tiles.h"
+#include "platform/changed_tiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,9 +270,9 @@ struct TCanvas::Impl
         : width(width), height(height),
           pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                  pixelOf(clWhite)),
-          layerDiff(width, height), unshown(width, height)
+          tiles(width, height)
     {
-        unshown.markAll();
+        tiles.markAll();
     }
 
     int width;
@@ -291,11 +291,12 @@ struct TCanvas::Impl
     std::uint32_t deferredFill = 0;
     std::vector<LayerShape> deferredShapes;
     ClearedLayer layer;
-    // Once the pixels were the layer's, where they may differ from it since.
+    // Where the pixels changed: since they were last the layer's (if they ever were), and
+    // since the image last asked.
+    ChangedTiles tiles;
     bool nearLayer = false;
-    DirtyTiles layerDiff;
-    // Where the pixels may differ from what the image was last given.
-    DirtyTiles unshown;
+    ChangedTiles::Generation layerSince = 0;
+    ChangedTiles::Generation unshownSince = 0;
 
     void changed(const Box& box) const
     {
@@ -311,23 +312,23 @@ struct TCanvas::Impl
         if (!layer.matches(deferredFill, deferredShapes)) {
             paintDeferred();
             layer.keep(deferredFill, deferredShapes, pixels.data(), pixels.size());
-            unshown.markAll();
+            tiles.markAll();
         } else if (nearLayer) {
             // Only what was drawn over the layer goes back to it.
-            layerDiff.forEachRect([this](int left, int top, int right, int bottom) {
+            tiles.forEachRect(layerSince, [this](int left, int top, int right, int bottom) {
                 for (int row = top; row < bottom; ++row) {
                     const std::size_t at = static_cast<std::size_t>(row) * width;
                     std::copy(layer.pixels().begin() + at + left,
                               layer.pixels().begin() + at + right, pixels.begin() + at + left);
                 }
+                tiles.markBox(left, top, right, bottom);
             });
-            unshown.add(layerDiff);
         } else {
             std::copy(layer.pixels().begin(), layer.pixels().end(), pixels.begin());
-            unshown.markAll();
+            tiles.markAll();
         }
         nearLayer = true;
-        layerDiff.clear();
+        layerSince = tiles.next();
     }
 
     void paintDeferred()
@@ -348,9 +349,7 @@ struct TCanvas::Impl
     // The pixels in the box were drawn on.
     void drew(const Box& box)
     {
-        if (nearLayer)
-            layerDiff.markBox(box.left, box.top, box.right, box.bottom);
-        unshown.markBox(box.left, box.top, box.right, box.bottom);
+        tiles.markBox(box.left, box.top, box.right, box.bottom);
         changed(box);
     }
 
@@ -411,9 +410,7 @@ void TCanvas::LineTo(int x, int y)
                                    });
     if (box.empty())
         return;
-    if (impl_->nearLayer)
-        impl_->layerDiff.markLine(fromX, fromY, x, y);
-    impl_->unshown.markLine(fromX, fromY, x, y);
+    impl_->tiles.markLine(fromX, fromY, x, y);
     impl_->changed(box);
 }
 
@@ -496,8 +493,8 @@ const std::uint32_t* TCanvas::Bits() const
 void TCanvas::TakeChanges(const std::function<void(int, int, int, int)>& each)
 {
     impl_->realize();
-    impl_->unshown.forEachRect(each);
-    impl_->unshown.clear();
+    impl_->tiles.forEachRect(impl_->unshownSince, each);
+    impl_->unshownSince = impl_->tiles.next();
 }
 
 void TCanvas::SetChangeHandler(std::function<void(int, int, int, int)> handler)

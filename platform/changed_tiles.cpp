@@ -1,41 +1,33 @@
-#include "platform/dirty_tiles.h"
+#include "platform/changed_tiles.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-// Unmarked tiles between two marked ones in a row that are sent along rather than splitting
+// Unchanged tiles between two changed ones in a row that are sent along rather than splitting
 // the rectangle: a few tiles more cost the screen less than one more request.
 constexpr int maxGap = 2;
 
 int tilesFor(int pixels)
 {
-    return (std::max(pixels, 0) + DirtyTiles::tileSize - 1) / DirtyTiles::tileSize;
+    return (std::max(pixels, 0) + ChangedTiles::tileSize - 1) / ChangedTiles::tileSize;
 }
 
 } // namespace
 
-DirtyTiles::DirtyTiles(int width, int height)
+ChangedTiles::ChangedTiles(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), cols_(tilesFor(width)),
-      rows_(tilesFor(height)), marked_(static_cast<std::size_t>(cols_) * rows_, 0)
+      rows_(tilesFor(height)), stamps_(static_cast<std::size_t>(cols_) * rows_, 0)
 {}
 
-void DirtyTiles::clear()
+void ChangedTiles::markAll()
 {
-    if (any_)
-        std::fill(marked_.begin(), marked_.end(), 0);
-    any_ = false;
+    std::fill(stamps_.begin(), stamps_.end(), now_);
 }
 
-void DirtyTiles::markAll()
-{
-    std::fill(marked_.begin(), marked_.end(), 1);
-    any_ = !marked_.empty();
-}
-
-void DirtyTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t right,
-                         std::int64_t bottom)
+void ChangedTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom)
 {
     left = std::max<std::int64_t>(left, 0);
     top = std::max<std::int64_t>(top, 0);
@@ -46,18 +38,17 @@ void DirtyTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t right
     const auto firstCol = static_cast<int>(left / tileSize);
     const auto lastCol = static_cast<int>((right - 1) / tileSize);
     for (auto row = static_cast<int>(top / tileSize); row <= (bottom - 1) / tileSize; ++row) {
-        std::uint8_t* const line = marked_.data() + static_cast<std::size_t>(row) * cols_;
-        std::fill(line + firstCol, line + lastCol + 1, 1);
+        Generation* const line = stamps_.data() + static_cast<std::size_t>(row) * cols_;
+        std::fill(line + firstCol, line + lastCol + 1, now_);
     }
-    any_ = true;
 }
 
 // Pixel i of a line lies i steps along its longer axis and round(i * minor / major) along the
 // other; whatever the rounding, and from whichever end the line is walked, that is at most
-// one more than the quotient rounded down. So
-// each stretch of tileSize steps lies in a box from its first to its last step, one pixel
-// wider across. Only the steps inside the picture along the longer axis are looked at.
-void DirtyTiles::markLine(int x0, int y0, int x1, int y1)
+// one more than the quotient rounded down. So each stretch of tileSize steps lies in a box
+// from its first to its last step, one pixel wider across. Only the steps inside the picture
+// along the longer axis are looked at.
+void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
 {
     const std::int64_t dx = std::int64_t{x1} - x0;
     const std::int64_t dy = std::int64_t{y1} - y0;
@@ -76,7 +67,11 @@ void DirtyTiles::markLine(int x0, int y0, int x1, int y1)
     // The end point too: a line may be walked from either end.
     const std::int64_t end = majorDir > 0 ? std::min<std::int64_t>(major + 1, limit - majorStart)
                                           : std::min<std::int64_t>(major + 1, majorStart + 1);
-    const auto across = [minor, major](std::int64_t step) {
+    // Lines within reach of the picture multiply in 64 bits; only far-away end points need more.
+    const bool small = major < (std::int64_t{1} << 31);
+    const auto across = [minor, major, small](std::int64_t step) {
+        if (small)
+            return step * minor / major;
         return static_cast<std::int64_t>(static_cast<unsigned __int128>(step) *
                                          static_cast<unsigned __int128>(minor) /
                                          static_cast<unsigned __int128>(major));
@@ -94,31 +89,21 @@ void DirtyTiles::markLine(int x0, int y0, int x1, int y1)
     }
 }
 
-void DirtyTiles::add(const DirtyTiles& other)
+void ChangedTiles::forEachRect(Generation since,
+                               const std::function<void(int, int, int, int)>& each) const
 {
-    if (!other.any_)
-        return;
-    for (std::size_t i = 0; i < marked_.size() && i < other.marked_.size(); ++i)
-        marked_[i] |= other.marked_[i];
-    any_ = true;
-}
-
-void DirtyTiles::forEachRect(const std::function<void(int, int, int, int)>& each) const
-{
-    if (!any_)
-        return;
     for (int row = 0; row < rows_; ++row) {
-        const std::uint8_t* const line = marked_.data() + static_cast<std::size_t>(row) * cols_;
+        const Generation* const line = stamps_.data() + static_cast<std::size_t>(row) * cols_;
         const int top = row * tileSize;
         const int bottom = std::min(top + tileSize, height_);
         for (int col = 0; col < cols_;) {
-            if (!line[col]) {
+            if (line[col] < since) {
                 ++col;
                 continue;
             }
             int last = col;
             for (int next = col + 1; next < cols_ && next - last <= maxGap + 1; ++next)
-                if (line[next])
+                if (line[next] >= since)
                     last = next;
             each(col * tileSize, top, std::min((last + 1) * tileSize, width_), bottom);
             col = last + 1;
