@@ -43,6 +43,16 @@ private:
 
 int IntCellRead(std::string_view text)
 {
+    // Coordinates, distances and legs are a few decimal digits and nothing else: the searches
+    // read thousands of them per step.
+    if (!text.empty() && text.size() <= 9) {
+        std::uint32_t value = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
+        if (i == text.size())
+            return static_cast<int>(value);
+    }
     Reader in(text);
     bool negative = false;
     if (!in.atEnd() && (in.peek() == '-' || in.peek() == '+')) {
