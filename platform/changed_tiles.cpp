@@ -45,9 +45,9 @@ void ChangedTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t rig
 
 // Pixel i of a line lies i steps along its longer axis and round(i * minor / major) along the
 // other; whatever the rounding, and from whichever end the line is walked, that is at most
-// one more than the quotient rounded down. So each stretch of tileSize steps lies in a box
-// from its first to its last step, one pixel wider across. Only the steps inside the picture
-// along the longer axis are looked at.
+// one more than the quotient rounded down. So the steps inside one column of tiles along the
+// longer axis lie between the first one's quotient and the last one's plus one: one or two
+// tiles. Only the steps inside the picture along the longer axis are looked at.
 void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
 {
     const std::int64_t dx = std::int64_t{x1} - x0;
@@ -62,6 +62,7 @@ void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
     const std::int64_t majorStart = xMajor ? x0 : y0;
     const std::int64_t minorStart = xMajor ? y0 : x0;
     const int limit = xMajor ? width_ : height_;
+    const int minorLimit = xMajor ? height_ : width_;
     const std::int64_t first = majorDir > 0 ? std::max<std::int64_t>(0, -majorStart)
                                             : std::max<std::int64_t>(0, majorStart - limit + 1);
     // The end point too: a line may be walked from either end.
@@ -76,26 +77,43 @@ void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
                                          static_cast<unsigned __int128>(minor) /
                                          static_cast<unsigned __int128>(major));
     };
-    for (std::int64_t from = first; from < end; from += tileSize) {
-        const std::int64_t to = std::min<std::int64_t>(from + tileSize, end) - 1;
-        const auto [alongMin, alongMax] =
-            std::minmax({majorStart + majorDir * from, majorStart + majorDir * to});
-        const auto [acrossMin, acrossMax] = std::minmax(
+    const std::size_t majorStride = xMajor ? 1 : static_cast<std::size_t>(cols_);
+    const std::size_t minorStride = xMajor ? static_cast<std::size_t>(cols_) : 1;
+    for (std::int64_t from = first; from < end;) {
+        const std::int64_t along = majorStart + majorDir * from; // inside the picture
+        const int tile = static_cast<int>(along / tileSize);
+        // The last step in this column of tiles.
+        const std::int64_t edge = majorDir > 0 ? std::int64_t{tile + 1} * tileSize - 1
+                                               : std::int64_t{tile} * tileSize;
+        const std::int64_t to = std::min(from + (edge - along) * majorDir, end - 1);
+        const auto [low, high] = std::minmax(
             {minorStart + minorDir * across(from), minorStart + minorDir * (across(to) + 1)});
-        if (xMajor)
-            markBox(alongMin, acrossMin, alongMax + 1, acrossMax + 1);
-        else
-            markBox(acrossMin, alongMin, acrossMax + 1, alongMax + 1);
+        if (high >= 0 && low < minorLimit) {
+            const auto firstTile = static_cast<int>(std::max<std::int64_t>(low, 0) / tileSize);
+            const auto lastTile =
+                static_cast<int>(std::min<std::int64_t>(high, minorLimit - 1) / tileSize);
+            for (int t = firstTile; t <= lastTile; ++t)
+                stamps_[static_cast<std::size_t>(tile) * majorStride +
+                        static_cast<std::size_t>(t) * minorStride] = now_;
+        }
+        from = to + 1;
     }
 }
 
 void ChangedTiles::forEachRect(Generation since,
                                const std::function<void(int, int, int, int)>& each) const
 {
+    // Rows of tiles with the same runs make one band of taller rectangles.
+    std::vector<std::pair<int, int>> band;
+    std::vector<std::pair<int, int>> runs;
+    int bandTop = 0;
+    const auto flush = [&](int bottom) {
+        for (const auto& [left, right] : band)
+            each(left, bandTop, right, bottom);
+    };
     for (int row = 0; row < rows_; ++row) {
         const Generation* const line = stamps_.data() + static_cast<std::size_t>(row) * cols_;
-        const int top = row * tileSize;
-        const int bottom = std::min(top + tileSize, height_);
+        runs.clear();
         for (int col = 0; col < cols_;) {
             if (line[col] < since) {
                 ++col;
@@ -105,8 +123,14 @@ void ChangedTiles::forEachRect(Generation since,
             for (int next = col + 1; next < cols_ && next - last <= maxGap + 1; ++next)
                 if (line[next] >= since)
                     last = next;
-            each(col * tileSize, top, std::min((last + 1) * tileSize, width_), bottom);
+            runs.emplace_back(col * tileSize, std::min((last + 1) * tileSize, width_));
             col = last + 1;
         }
+        if (runs != band) {
+            flush(row * tileSize);
+            band.swap(runs);
+            bandTop = row * tileSize;
+        }
     }
+    flush(height_);
 }
