@@ -1,6 +1,6 @@
 #include "model/distance_matrix_writer.h"
 
-#include "model/arrangement.h"
+#include "model/distance_matrix.h"
 #include "model/integer_cell.h"
 
 #include <algorithm>

@@ -3,8 +3,9 @@
 // counts that shrink and grow, and writes into the distance table by someone else. Every
 // stored cell is compared, the hidden ones past the counts too, with its alignment.
 
-#include "model/arrangement.h"
+#include "model/distance_matrix.h"
 #include "model/distance_matrix_writer.h"
+#include "model/table_copy.h"
 
 #include <QTest>
 
