@@ -34,6 +34,9 @@
 #include "support/app_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -96,6 +99,24 @@ Span medianOf(const std::function<Span()>& measure)
     return median;
 }
 
+// On an X server a window is painted only once the window manager has mapped it: timing
+// before that would measure steps that paint nothing.
+void waitUntilWindowsShow()
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto allShown = [] {
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowHandle() &&
+                !widget->windowHandle()->isExposed())
+                return false;
+        return true;
+    };
+    while (!allShown() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+}
+
 // A fresh program with n random cities, as "Generuj náhodné" leaves them.
 struct Program
 {
@@ -104,7 +125,7 @@ struct Program
         SetRandSeed(seed);
         Form1->_PocMest.SetPosition(n);
         Form1->Button1.Click();
-        QCoreApplication::processEvents();
+        waitUntilWindowsShow();
     }
     AppFixture fixture;
 };
