@@ -113,32 +113,36 @@ Box walkLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot)
     const std::ptrdiff_t minorStride = xMajor ? std::ptrdiff_t{minorDir} * width : minorDir;
     const std::int64_t twoMinor = 2 * minor;
     const std::int64_t twoMajor = 2 * major;
-    std::ptrdiff_t index = 0;
-    std::ptrdiff_t firstPixel = -1;
-    std::ptrdiff_t lastPixel = -1;
-    for (std::int64_t i = range.first; i < range.end; ++i) {
-        if (across >= 0 && across < minorLimit) {
-            if (firstPixel < 0) {
-                const auto side = static_cast<std::ptrdiff_t>(across);
-                index = xMajor ? side * width + along : along * width + side;
-                firstPixel = index;
-            }
-            plot(i, index);
-            lastPixel = index;
-        } else if (firstPixel >= 0) {
-            break; // the line only moves further away from here on
-        }
-        along += majorDir;
-        index += majorStride;
+    const auto step = [&] {
         remainder += twoMinor;
         if (remainder >= twoMajor) {
             remainder -= twoMajor;
             across += minorDir;
-            index += minorStride;
+            return true;
         }
+        return false;
+    };
+    // Up to where the line comes in across its longer axis; it never comes back once out.
+    std::int64_t i = range.first;
+    for (; i < range.end && (across < 0 || across >= minorLimit); ++i) {
+        along += majorDir;
+        step();
     }
-    if (firstPixel < 0)
+    if (i >= range.end)
         return {};
+    const auto side = static_cast<std::ptrdiff_t>(across);
+    std::ptrdiff_t index = xMajor ? side * width + along : along * width + side;
+    const std::ptrdiff_t firstPixel = index;
+    std::ptrdiff_t lastPixel = index;
+    // The brute-force search draws a round trip at every step: this loop is its cost.
+    const auto acrossLimit = static_cast<std::uint64_t>(minorLimit);
+    for (; i < range.end && static_cast<std::uint64_t>(across) < acrossLimit; ++i) {
+        plot(i, index);
+        lastPixel = index;
+        index += majorStride;
+        if (step())
+            index += minorStride;
+    }
     Box box;
     box.add(static_cast<int>(firstPixel % width), static_cast<int>(firstPixel / width));
     box.add(static_cast<int>(lastPixel % width), static_cast<int>(lastPixel / width));
