@@ -66,10 +66,10 @@ const std::string& CellTable::Cell(int col, int row) const
     return &text[col];
 }
 
-void CellTable::store(std::string& cell, std::string_view text)
+void CellTable::store(int col, int row, std::string& cell, std::string_view text)
 {
     cell.assign(text);
-    changed();
+    changed(col, row);
 }
 
 int CellTable::CellInt(int col, int row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,7 +58,23 @@ public:
     // A view learns of changes through this, called when a clean table becomes changed.
     void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
     // The view has shown the table as it stands.
-    void MarkShown() { changed_ = false; }
+    void MarkShown()
+    {
+        changed_ = false;
+        wholeChanged_ = false;
+    }
+    bool ChangedSinceShown() const { return changed_; }
+    // The cells changed since the table was last shown lie in columns left to right and rows
+    // top to bottom, all inclusive; false when a count or the alignment of a whole column or
+    // row changed too.
+    bool ChangedCells(int& left, int& top, int& right, int& bottom) const
+    {
+        left = changedLeft_;
+        top = changedTop_;
+        right = changedRight_;
+        bottom = changedBottom_;
+        return !wholeChanged_;
+    }
 
 private:
     struct Row
@@ -74,7 +91,7 @@ private:
         return col >= 0 && col < static_cast<int>(values.size()) ? &values[col] : nullptr;
     }
     std::string* cellForWrite(int col, int row);
-    void store(std::string& cell, std::string_view text);
+    void store(int col, int row, std::string& cell, std::string_view text);
     // Cell texts are a few characters long: a plain loop beats a call to memcmp.
     static bool sameText(const std::string& cell, std::string_view text)
     {
@@ -86,7 +103,26 @@ private:
         return true;
     }
     TMyAlign* alignForWrite(int col, int row);
+    // Every change is flagged: the count only rises and the box of changed cells grows.
     void changed()
+    {
+        wholeChanged_ = true;
+        flagged();
+    }
+    void changed(int col, int row)
+    {
+        if (!changed_) {
+            changedLeft_ = changedRight_ = col;
+            changedTop_ = changedBottom_ = row;
+        } else {
+            changedLeft_ = std::min(changedLeft_, col);
+            changedRight_ = std::max(changedRight_, col);
+            changedTop_ = std::min(changedTop_, row);
+            changedBottom_ = std::max(changedBottom_, row);
+        }
+        flagged();
+    }
+    void flagged()
     {
         ++version_;
         if (!changed_) {
@@ -104,6 +140,11 @@ private:
     std::vector<TMyAlign> colAlign_;
     std::vector<TMyAlign> rowAlign_;
     bool changed_ = false;
+    bool wholeChanged_ = false;
+    int changedLeft_ = 0;
+    int changedTop_ = 0;
+    int changedRight_ = 0;
+    int changedBottom_ = 0;
     std::uint64_t version_ = 0;
     std::function<void()> onChange_;
 };
@@ -118,7 +159,7 @@ inline void CellTable::SetCell(int col, int row, std::string_view text)
     // Rewriting a cell with the text it holds changes nothing a view would show.
     if (!cell || sameText(*cell, text))
         return;
-    store(*cell, text);
+    store(col, row, *cell, text);
 }
 
 inline void CellTable::SetAlignCell(int col, int row, TMyAlign align)
@@ -129,5 +170,5 @@ inline void CellTable::SetAlignCell(int col, int row, TMyAlign align)
     if (!cell || *cell == align)
         return;
     *cell = align;
-    changed();
+    changed(col, row);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/design_font.h"
 #include "platform/form.h"
-#include "platform/image_widget.h"
+#include "platform/pending_paints.h"
 #include "platform/test_hooks.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ int TApplication::Run()
     // Our own loop rather than QApplication::exec: a quit request taken in by a nested event
     // pump must only mark the end, and the loop stops once the running handler has returned.
     while (!terminated_) {
-        RequestPictureChanges();
+        RequestPendingPaints();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
     return 0;
@@ -78,7 +78,7 @@ void TApplication::ProcessMessages()
 {
     if (pumpHook_)
         pumpHook_();
-    RequestPictureChanges();
+    RequestPendingPaints();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

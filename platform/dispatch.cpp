@@ -1,6 +1,6 @@
 #include "platform/dispatch.h"
 
-#include "platform/image_widget.h"
+#include "platform/pending_paints.h"
 #include "platform/message.h"
 
 #include <exception>
@@ -15,5 +15,5 @@ void Dispatch(const std::function<void()>& handler)
         ShowErrorMessage("Unknown error");
     }
     // The end of a handler is where the windows show what it drew.
-    RequestPictureChanges();
+    RequestPendingPaints();
 }

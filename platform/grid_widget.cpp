@@ -101,6 +101,7 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
                        QWidget* parent)
     : QAbstractScrollArea(parent), table_(table), look_(look), selection_(selection)
 {
+    AddPendingPaint(this);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setSingleStep(1);
@@ -108,10 +109,49 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
     updateScrollBars();
 }
 
+GridWidget::~GridWidget()
+{
+    RemovePendingPaint(this);
+}
+
 void GridWidget::tableChanged()
 {
     updateScrollBars();
-    viewport()->update();
+    if (requestQueued_)
+        return;
+    requestQueued_ = true;
+    QMetaObject::invokeMethod(this, &GridWidget::RequestChanges, Qt::QueuedConnection);
+}
+
+// A search step changes a few rows of the city table; only their cells are painted again.
+void GridWidget::RequestChanges()
+{
+    requestQueued_ = false;
+    if (!table_.ChangedSinceShown())
+        return;
+    const QRect area = changedArea();
+    if (!area.isEmpty())
+        viewport()->update(area);
+}
+
+QRect GridWidget::changedArea()
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    if (!table_.ChangedCells(left, top, right, bottom))
+        return viewport()->rect();
+    collectSpans();
+    QRect area;
+    for (const Span& row : rows_) {
+        if (row.index < top || row.index > bottom)
+            continue;
+        for (const Span& col : cols_)
+            if (col.index >= left && col.index <= right)
+                area |= QRect(col.pos, row.pos, col.size, row.size);
+    }
+    return area & viewport()->rect();
 }
 
 GridWidget::Counts GridWidget::counts() const
@@ -271,7 +311,12 @@ void GridWidget::collectSpans()
 
 void GridWidget::paintEvent(QPaintEvent* event)
 {
-    table_.MarkShown();
+    // A paint of part of the grid, as when part of it is uncovered, leaves changed cells
+    // outside that part to be asked for.
+    if (!table_.ChangedSinceShown() || event->rect().contains(changedArea()))
+        table_.MarkShown();
+    else
+        tableChanged();
     // Counts may change after the change handler ran; adjusting the bars from inside a
     // paint would resize the viewport under the painter, so that waits for the event loop.
     if (counts() != barCounts_)
@@ -291,9 +336,13 @@ void GridWidget::paintEvent(QPaintEvent* event)
     penRole_ = QPalette::NoRole;
 
     collectSpans();
+    const QRect painted = event->rect();
     for (const Span& row : rows_) {
+        if (row.pos > painted.bottom() || row.pos + row.size < painted.top())
+            continue;
         for (const Span& col : cols_)
-            paintCell(painter, col, row);
+            if (col.pos <= painted.right() && col.pos + col.size >= painted.left())
+                paintCell(painter, col, row);
     }
     paintGridLines(painter);
 }

@@ -3,6 +3,7 @@
 // Internal to the platform layer: the toolkit widget behind a TStringAlignGrid.
 
 #include "model/cell_table.h"
+#include "platform/pending_paints.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -81,14 +82,17 @@ private:
 // Paints the cell table directly, only the cells in view. The first FixedCols columns and
 // FixedRows rows stay in place; the rest scrolls a whole cell at a time, so the scroll bars
 // count cells past the fixed ones.
-class GridWidget : public QAbstractScrollArea
+class GridWidget : public QAbstractScrollArea, public PendingPaint
 {
     Q_OBJECT
 public:
     GridWidget(CellTable& table, const GridLook& look, GridSelection& selection, QWidget* parent);
+    ~GridWidget() override;
 
-    // Called by the table when a clean table becomes changed: schedule one repaint.
+    // Called by the table when a clean table becomes changed: the cells that changed are
+    // asked to be repainted once they are known, before the toolkit next paints.
     void tableChanged();
+    void RequestChanges() override;
     // Sizes, counts or fixed cells changed: fit the scroll bars to them.
     void updateScrollBars();
 
@@ -134,6 +138,9 @@ private:
     int visibleScrollRows() const;
     void collectSpans();
     void paintCell(QPainter& painter, const Span& col, const Span& row);
+    // Where the cells changed since the last paint stand in the viewport; all of it when a
+    // count or a whole column or row changed.
+    QRect changedArea();
     void paintGridLines(QPainter& painter);
     int dragCol(int x) const;
     int dragRow(int y) const;
@@ -154,4 +161,5 @@ private:
     bool paintingBold_ = false;
     QPalette::ColorRole penRole_ = QPalette::NoRole;
     bool dragging_ = false;
+    bool requestQueued_ = false;
 };

@@ -14,12 +14,6 @@
 
 namespace {
 
-std::vector<ImageWidget*>& shownPictures()
-{
-    static std::vector<ImageWidget*> widgets;
-    return widgets;
-}
-
 std::optional<TMouseButton> buttonOf(Qt::MouseButton button)
 {
     switch (button) {
@@ -66,19 +60,13 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
 
 ImageWidget::~ImageWidget()
 {
-    std::erase(shownPictures(), this);
-}
-
-void RequestPictureChanges()
-{
-    for (ImageWidget* widget : shownPictures())
-        widget->RequestChanges();
+    RemovePendingPaint(this);
 }
 
 void ImageWidget::ShowPicture(TCanvas& canvas)
 {
     canvas_ = &canvas;
-    shownPictures().push_back(this);
+    AddPendingPaint(this);
     picture_ = QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
                       canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
     setAttribute(Qt::WA_OpaquePaintEvent);

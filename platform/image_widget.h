@@ -3,6 +3,7 @@
 // Internal to the platform layer: the toolkit widget behind a TImage.
 
 #include "platform/image.h"
+#include "platform/pending_paints.h"
 
 #include <QImage>
 #include <QRegion>
@@ -11,7 +12,7 @@
 #include <memory>
 
 // Shows the picture of a TImage and turns the toolkit's mouse events into the image's.
-class ImageWidget : public QWidget
+class ImageWidget : public QWidget, public PendingPaint
 {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     // From now on the widget shows the canvas's pixels, without a copy of them.
     void ShowPicture(TCanvas& canvas);
     // Asks the toolkit to paint what changed in the picture since it was last asked.
-    void RequestChanges();
+    void RequestChanges() override;
     // Paints at once what changed, or the whole picture when nothing did.
     void RepaintNow();
     void SetPopupMenu(TPopupMenu* menu) { popup_ = menu; }
@@ -46,12 +47,6 @@ private:
     bool requestQueued_ = false;
     TPopupMenu* popup_ = nullptr;
 };
-
-// Every picture shown asks for the paint of what changed in it. Called where the toolkit is
-// about to paint: before the event pump and the event loop go on, and when a handler ends. The
-// canvas only knows what changed once its deferred drawing is realised, so a change cannot be
-// asked for when it is drawn.
-void RequestPictureChanges();
 
 struct TImage::Impl
 {

@@ -3,7 +3,7 @@
 #include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/form_window.h"
-#include "platform/image_widget.h"
+#include "platform/pending_paints.h"
 #include "platform/qt_text.h"
 
 #include <QAction>
@@ -126,6 +126,6 @@ TMenuItem& TPopupMenu::Items(int index) const
 
 void TPopupMenu::Popup(int screenX, int screenY)
 {
-    RequestPictureChanges(); // the menu's own event loop paints the windows as they stand now
+    RequestPendingPaints(); // the menu's own event loop paints the windows as they stand now
     root_->impl().submenu->exec(QPoint(screenX, screenY));
 }

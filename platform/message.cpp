@@ -1,7 +1,7 @@
 #include "platform/message.h"
 
 #include "platform/application.h"
-#include "platform/image_widget.h"
+#include "platform/pending_paints.h"
 #include "platform/qt_text.h"
 #include "platform/test_hooks.h"
 
@@ -40,7 +40,7 @@ void ShowMessage(std::string_view text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trasimo"), toQString(text),
                     QMessageBox::Ok);
     // The box's own event loop paints the windows as they stand now.
-    RequestPictureChanges();
+    RequestPendingPaints();
     box.exec();
 }
 

@@ -49,6 +49,8 @@ private slots:
     void cleanup();
 
     void manyWritesCoalesceIntoOnePaint();
+    void changedCellsAloneArePainted_data();
+    void changedCellsAloneArePainted();
     void refreshPaintsAtOnce();
     void countsChangedAfterAWriteStillReachTheScrollBars();
     void selectionTextKeepsWithinCounts_data();
@@ -118,6 +120,32 @@ void TestGrid::manyWritesCoalesceIntoOnePaint()
         // A second batch paints again only if the first paint marked the table as shown.
         QCOMPARE(paints.paints, round);
     }
+}
+
+void TestGrid::changedCellsAloneArePainted_data()
+{
+    QTest::addColumn<bool>("uncoveredFirst");
+    QTest::newRow("asked for") << false;
+    // A paint of another part, as when part of the window is uncovered, comes first.
+    QTest::newRow("another part painted first") << true;
+}
+
+// Cells (2, 3) and (3, 4) change: the box of columns 2 to 3 and rows 3 to 4 is painted, all
+// of it, and nothing else of the grid.
+void TestGrid::changedCellsAloneArePainted()
+{
+    QFETCH(bool, uncoveredFirst);
+    showGrid(10, 10);
+    PaintWatch paints(widget->viewport());
+    grid->SetCell(2, 3, "x");
+    grid->SetAlignCell(3, 4, alRight);
+    const QRect elsewhere(300, 150, 20, 20);
+    if (uncoveredFirst)
+        widget->viewport()->repaint(elsewhere);
+    settle();
+    const QRect cells(2 * 51, 3 * 19, 2 * 51 - 1, 2 * 19 - 1);
+    QVERIFY(paints.painted.contains(cells));
+    QCOMPARE(paints.painted - QRegion(elsewhere), QRegion(cells));
 }
 
 void TestGrid::refreshPaintsAtOnce()
