@@ -127,7 +127,8 @@ void GridWidget::tableChanged()
 void GridWidget::RequestChanges()
 {
     requestQueued_ = false;
-    if (!table_.ChangedSinceShown())
+    // A hidden grid is painted whole when it is shown.
+    if (!isVisible() || !table_.ChangedSinceShown())
         return;
     const QRect area = changedArea();
     if (!area.isEmpty())

@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -95,7 +94,8 @@ QRegion ImageWidget::takeChanges()
 void ImageWidget::RequestChanges()
 {
     requestQueued_ = false;
-    if (!canvas_)
+    // A hidden picture is painted whole when it is shown.
+    if (!canvas_ || !isVisible())
         return;
     const QRegion changes = takeChanges();
     if (changes.isEmpty())

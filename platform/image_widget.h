@@ -17,7 +17,6 @@ class ImageWidget : public QWidget, public PendingPaint
     Q_OBJECT
 public:
     ImageWidget(TImage& image, QWidget* parent);
-
     ~ImageWidget() override;
 
     // From now on the widget shows the canvas's pixels, without a copy of them.
