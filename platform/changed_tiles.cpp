@@ -6,8 +6,9 @@
 namespace {
 
 // Unchanged tiles between two changed ones in a row that are sent along rather than splitting
-// the rectangle: a few tiles more cost the screen less than one more request.
-constexpr int maxGap = 2;
+// the rectangle: each rectangle is a request of its own to the X server, and copying eight
+// tiles more costs it and the program less than one more request.
+constexpr int maxGap = 8;
 
 int tilesFor(int pixels)
 {
