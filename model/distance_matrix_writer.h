@@ -30,8 +30,8 @@ private:
                    CellTable& distances) const;
 
     const CellTable* table_ = nullptr;
-    std::uint64_t version_ = 0;   // the table's version right after the last write
-    std::vector<City> written_;   // by row, the cities of the last write, rows 1 to its n
-    std::vector<City> now_;       // reused from write to write
+    std::uint64_t version_ = 0; // the table's version right after the last write
+    std::vector<City> written_; // by row, the cities of the last write, rows 1 to its n
+    std::vector<City> now_;     // reused from write to write
     std::vector<bool> changed_;
 };

@@ -345,8 +345,7 @@ struct TCanvas::Impl
                              TPen{shape.mode, static_cast<TColor>(shape.pen)},
                              TBrush{static_cast<TColor>(shape.brush)});
             else
-                paintText(shape.x1, shape.y1, texts.Get(shape.string, shape.brush, textColor),
-                          box);
+                paintText(shape.x1, shape.y1, texts.Get(shape.string, shape.brush, textColor), box);
         }
     }
 
@@ -428,9 +427,19 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     if (box.empty())
         return;
     if (impl_->deferred) {
-        impl_->deferredShapes.push_back({LayerShape::ellipse, Pen.Mode, Pen.Color, Brush.Color, x1,
-                                         y1, x2, y2, {}, box.left, box.top, box.right,
-                                         box.bottom});
+        impl_->deferredShapes.push_back({.kind = LayerShape::ellipse,
+                                         .mode = Pen.Mode,
+                                         .pen = Pen.Color,
+                                         .brush = Brush.Color,
+                                         .x1 = x1,
+                                         .y1 = y1,
+                                         .x2 = x2,
+                                         .y2 = y2,
+                                         .string = {},
+                                         .left = box.left,
+                                         .top = box.top,
+                                         .right = box.right,
+                                         .bottom = box.bottom});
         impl_->changed(box);
         return;
     }
@@ -447,9 +456,19 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
     if (box.empty())
         return;
     if (impl_->deferred) {
-        impl_->deferredShapes.push_back({LayerShape::text, pmCopy, textColor, Brush.Color, x, y, 0,
-                                         0, std::string(text), box.left, box.top, box.right,
-                                         box.bottom});
+        impl_->deferredShapes.push_back({.kind = LayerShape::text,
+                                         .mode = pmCopy,
+                                         .pen = textColor,
+                                         .brush = Brush.Color,
+                                         .x1 = x,
+                                         .y1 = y,
+                                         .x2 = 0,
+                                         .y2 = 0,
+                                         .string = std::string(text),
+                                         .left = box.left,
+                                         .top = box.top,
+                                         .right = box.right,
+                                         .bottom = box.bottom});
         impl_->changed(box);
         return;
     }

@@ -28,7 +28,8 @@ bool ClearedLayer::matches(std::uint32_t fill, const std::vector<LayerShape>& sh
 
     // Each moved shape must be one of those that stood at the moved positions.
     const auto taken = [this](int id) {
-        return std::any_of(moved_.begin(), moved_.end(), [id](const auto& m) { return m.second == id; });
+        return std::any_of(moved_.begin(), moved_.end(),
+                           [id](const auto& m) { return m.second == id; });
     };
     for (auto& [position, id] : moved_) {
         for (const auto& [from, unused] : moved_) {

@@ -40,8 +40,7 @@ struct LayerShape
     }
     bool overlaps(const LayerShape& other) const
     {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
 };
 

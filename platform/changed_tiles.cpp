@@ -84,8 +84,8 @@ void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
         const std::int64_t along = majorStart + majorDir * from; // inside the picture
         const int tile = static_cast<int>(along / tileSize);
         // The last step in this column of tiles.
-        const std::int64_t edge = majorDir > 0 ? std::int64_t{tile + 1} * tileSize - 1
-                                               : std::int64_t{tile} * tileSize;
+        const std::int64_t edge =
+            majorDir > 0 ? std::int64_t{tile + 1} * tileSize - 1 : std::int64_t{tile} * tileSize;
         const std::int64_t to = std::min(from + (edge - along) * majorDir, end - 1);
         const auto [low, high] = std::minmax(
             {minorStart + minorDir * across(from), minorStart + minorDir * (across(to) + 1)});

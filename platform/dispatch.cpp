@@ -1,7 +1,7 @@
 #include "platform/dispatch.h"
 
-#include "platform/pending_paints.h"
 #include "platform/message.h"
+#include "platform/pending_paints.h"
 
 #include <exception>
 
