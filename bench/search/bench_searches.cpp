@@ -27,6 +27,7 @@
 #include "model/form4.h"
 #include "model/legs.h"
 #include "model/table_copy.h"
+#include "platform/image_widget.h"
 #include "platform/random.h"
 #include "platform/test_hooks.h"
 #include "search/exchange_pattern.h"
@@ -130,25 +131,56 @@ struct Program
     AppFixture fixture;
 };
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 // Each of these times the given number of brute-force steps.
 Span windowedSteps(int n, int steps)
 {
-    Program program(n);
-    Instant start;
-    Instant end;
-    int pumps = 0;
-    SetPumpHook(program.fixture.app(), [&] {
-        ++pumps;
-        if (pumps == warmUpSteps)
-            start = Instant::now();
-        if (pumps == warmUpSteps + steps) {
-            end = Instant::now();
-            Form1->_minDblClick();
+    // Every step repaints the map at once. A run in which the map painted less often went by
+    // while the window was not on the screen (a window manager that had only just taken it
+    // over), and is run again rather than counted.
+    for (int attempt = 1;; ++attempt) {
+        Program program(n);
+        const PaintCount map(Form3->I1.impl().widget.get());
+        Instant start;
+        Instant end;
+        int pumps = 0;
+        int paintsAtStart = 0;
+        int paintsAtEnd = 0;
+        SetPumpHook(program.fixture.app(), [&] {
+            ++pumps;
+            if (pumps == warmUpSteps) {
+                start = Instant::now();
+                paintsAtStart = map.paints;
+            }
+            if (pumps == warmUpSteps + steps) {
+                end = Instant::now();
+                paintsAtEnd = map.paints;
+                Form1->_minDblClick();
+            }
+        });
+        Form1->eenbrutlnsilou1.Click();
+        SetPumpHook(program.fixture.app(), nullptr);
+        if (paintsAtEnd - paintsAtStart >= steps || attempt == 5) {
+            if (paintsAtEnd - paintsAtStart < steps)
+                std::fprintf(stderr, "the map painted %d times in %d steps\n",
+                             paintsAtEnd - paintsAtStart, steps);
+            return {start, end};
         }
-    });
-    Form1->eenbrutlnsilou1.Click();
-    SetPumpHook(program.fixture.app(), nullptr);
-    return {start, end};
+    }
 }
 
 Span stepCalls(int n, int steps)
