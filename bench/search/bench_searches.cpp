@@ -33,6 +33,7 @@
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/paint_watch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -131,21 +132,6 @@ struct Program
     AppFixture fixture;
 };
 
-// Counts the paint events a widget receives.
-class PaintCount : public QObject
-{
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 // Each of these times the given number of brute-force steps.
 Span windowedSteps(int n, int steps)
 {
@@ -154,7 +140,7 @@ Span windowedSteps(int n, int steps)
     // over), and is run again rather than counted.
     for (int attempt = 1;; ++attempt) {
         Program program(n);
-        const PaintCount map(Form3->I1.impl().widget.get());
+        const PaintWatch map(&ImageWidgetOf(Form3->I1));
         Instant start;
         Instant end;
         int pumps = 0;
