@@ -3,6 +3,7 @@
 #include "platform/canvas_layer.h"
 #include "platform/canvas_text_cache.h"
 #include "platform/changed_tiles.h"
+#include "platform/line_axes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,20 +53,6 @@ Box clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_
     return {clamp(left, width), clamp(top, height), clamp(right, width), clamp(bottom, height)};
 }
 
-// Where along the major axis the steps 0 .. steps-1 of a line stay inside [0, limit).
-struct StepRange
-{
-    std::int64_t first;
-    std::int64_t end;
-};
-
-StepRange stepsInside(std::int64_t start, int direction, std::int64_t steps, int limit)
-{
-    if (direction > 0)
-        return {std::max<std::int64_t>(0, -start), std::min<std::int64_t>(steps, limit - start)};
-    return {std::max<std::int64_t>(0, start - limit + 1), std::min<std::int64_t>(steps, start + 1)};
-}
-
 // Visits the pixels of the line from (x0, y0) towards (x1, y1), end pixel excluded, each
 // once, with its step number counted from the start and its index in the picture. Step i
 // lies i pixels along the major axis and round(i * minor / major) along the other, a half
@@ -77,20 +64,12 @@ StepRange stepsInside(std::int64_t start, int direction, std::int64_t steps, int
 template <typename Plot>
 Box walkLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot)
 {
-    const std::int64_t dx = std::int64_t{x1} - x0;
-    const std::int64_t dy = std::int64_t{y1} - y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t major = std::max(std::llabs(dx), std::llabs(dy));
-    const std::int64_t minor = std::min(std::llabs(dx), std::llabs(dy));
+    const LineAxes axes(x0, y0, x1, y1, width, height);
+    const auto [xMajor, major, minor, majorDir, minorDir, majorStart, minorStart, majorLimit,
+                minorLimit] = axes;
     if (major == 0)
         return {};
-    const int majorDir = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const int minorDir = (xMajor ? dy : dx) >= 0 ? 1 : -1;
-    const std::int64_t majorStart = xMajor ? x0 : y0;
-    const std::int64_t minorStart = xMajor ? y0 : x0;
-    const int minorLimit = xMajor ? height : width;
-
-    const StepRange range = stepsInside(majorStart, majorDir, major, xMajor ? width : height);
+    const LineAxes::Steps range = axes.inside(major);
     if (range.first >= range.end)
         return {};
 

@@ -1,5 +1,7 @@
 #include "platform/changed_tiles.h"
 
+#include "platform/line_axes.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -51,24 +53,13 @@ void ChangedTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t rig
 // tiles. Only the steps inside the picture along the longer axis are looked at.
 void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
 {
-    const std::int64_t dx = std::int64_t{x1} - x0;
-    const std::int64_t dy = std::int64_t{y1} - y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t major = std::max(std::llabs(dx), std::llabs(dy));
-    const std::int64_t minor = std::min(std::llabs(dx), std::llabs(dy));
+    const LineAxes axes(x0, y0, x1, y1, width_, height_);
+    const auto [xMajor, major, minor, majorDir, minorDir, majorStart, minorStart, majorLimit,
+                minorLimit] = axes;
     if (major == 0)
         return;
-    const int majorDir = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const int minorDir = (xMajor ? dy : dx) >= 0 ? 1 : -1;
-    const std::int64_t majorStart = xMajor ? x0 : y0;
-    const std::int64_t minorStart = xMajor ? y0 : x0;
-    const int limit = xMajor ? width_ : height_;
-    const int minorLimit = xMajor ? height_ : width_;
-    const std::int64_t first = majorDir > 0 ? std::max<std::int64_t>(0, -majorStart)
-                                            : std::max<std::int64_t>(0, majorStart - limit + 1);
     // The end point too: a line may be walked from either end.
-    const std::int64_t end = majorDir > 0 ? std::min<std::int64_t>(major + 1, limit - majorStart)
-                                          : std::min<std::int64_t>(major + 1, majorStart + 1);
+    const auto [first, end] = axes.inside(major + 1);
     // Lines within reach of the picture multiply in 64 bits; only far-away end points need more.
     const bool small = major < (std::int64_t{1} << 31);
     const auto across = [minor, major, small](std::int64_t step) {
