@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -80,14 +81,26 @@ void ImageWidget::ShowPicture(TCanvas& canvas)
     update();
 }
 
+// Each rectangle of a repaint is a request of its own to the X server, clipped against all
+// the others, and costs the server and the program more than copying the pixels between the
+// changed tiles along. A round trip over many cities changes tiles all over the picture, and
+// its bounding box sent whole is then the cheaper repaint; a few cities change a thin web of
+// tiles, whose box would mostly be pixels that did not change.
 QRegion ImageWidget::takeChanges()
 {
     std::vector<QRect> rects;
-    canvas_->TakeChanges([&rects](int left, int top, int right, int bottom) {
+    std::int64_t changedArea = 0;
+    canvas_->TakeChanges([&](int left, int top, int right, int bottom) {
         rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        changedArea += std::int64_t{right - left} * (bottom - top);
     });
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
+    const QRect box = region.boundingRect();
+    // The box goes whole once the changed tiles fill two fifths of it.
+    const std::int64_t boxArea = std::int64_t{box.width()} * box.height();
+    if (5 * changedArea >= 2 * boxArea)
+        return QRegion(box);
     return region;
 }
 
