@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -131,7 +132,11 @@ void GridWidget::RequestChanges()
     if (!isVisible() || !table_.ChangedSinceShown())
         return;
     const QRect area = changedArea();
-    if (!area.isEmpty())
+    // Cells out of view changed alone: the view already shows the table as it stands, and
+    // the next change must be reported again.
+    if (area.isEmpty())
+        table_.MarkShown();
+    else
         viewport()->update(area);
 }
 
@@ -312,9 +317,10 @@ void GridWidget::collectSpans()
 
 void GridWidget::paintEvent(QPaintEvent* event)
 {
+    const QRect changed = table_.ChangedSinceShown() ? changedArea() : QRect();
     // A paint of part of the grid, as when part of it is uncovered, leaves changed cells
     // outside that part to be asked for.
-    if (!table_.ChangedSinceShown() || event->rect().contains(changedArea()))
+    if (changed.isEmpty() || event->rect().contains(changed))
         table_.MarkShown();
     else
         tableChanged();
@@ -324,7 +330,84 @@ void GridWidget::paintEvent(QPaintEvent* event)
         QMetaObject::invokeMethod(this, &GridWidget::updateScrollBars, Qt::QueuedConnection);
 
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    // The picture is drawn in the format of the pixels it is copied to, so that the text in
+    // it is blended exactly as when drawn there directly.
+    const QPaintDevice* device = painter.paintEngine()->paintDevice();
+    const QImage::Format format = device && device->devType() == QInternal::Image
+                                      ? static_cast<const QImage*>(device)->format()
+                                      : QImage::Format_ARGB32_Premultiplied;
+    updatePicture(format, changed);
+    const qreal ratio = picture_.devicePixelRatio();
+    for (const QRect& rect : event->region()) {
+        if (ratio == 1)
+            painter.drawImage(rect.topLeft(), picture_, rect);
+        else
+            painter.drawImage(QRectF(rect), picture_,
+                              QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+    }
+}
+
+GridWidget::PictureKey GridWidget::pictureKey(QImage::Format format) const
+{
+    PictureKey key;
+    key.size = viewport()->size();
+    key.pixelRatio = viewport()->devicePixelRatioF();
+    key.format = format;
+    key.counts = counts();
+    key.leftCol = leftCol();
+    key.topRow = topRow();
+    key.anchorCol = selection_.anchorCol;
+    key.anchorRow = selection_.anchorRow;
+    key.col = selection_.col;
+    key.row = selection_.row;
+    key.defaultColWidth = look_.defaultColWidth;
+    key.defaultRowHeight = look_.defaultRowHeight;
+    key.colWidths = look_.colWidths;
+    key.boldRows = look_.boldRows;
+    key.boldCells = look_.boldCells;
+    key.font = font();
+    // The colours as they are now: they differ between an active and an inactive window.
+    for (const QPalette::ColorRole role :
+         {QPalette::Base, QPalette::Button, QPalette::Highlight, QPalette::WindowText,
+          QPalette::HighlightedText, QPalette::Text, QPalette::Mid})
+        key.colors.push_back(palette().color(role).rgba());
+    return key;
+}
+
+void GridWidget::updatePicture(QImage::Format format, QRegion stale)
+{
+    PictureKey key = pictureKey(format);
+    if (!(key == pictureKey_)) {
+        const QSize pixels = (QSizeF(key.size) * key.pixelRatio).toSize();
+        if (picture_.size() != pixels || picture_.format() != format)
+            picture_ = QImage(pixels, format);
+        picture_.setDevicePixelRatio(key.pixelRatio);
+        pictureKey_ = std::move(key);
+        stale = viewport()->rect();
+    }
+    stale &= viewport()->rect();
+    if (stale.isEmpty())
+        return;
+    QPainter painter(&picture_);
+    painter.setClipRegion(stale);
+    paintCells(painter, stale.boundingRect());
+}
+
+QImage GridPaintedAnew(GridWidget& widget)
+{
+    const qreal ratio = widget.viewport()->devicePixelRatioF();
+    QImage image((QSizeF(widget.viewport()->size()) * ratio).toSize(),
+                 widget.picture_.isNull() ? QImage::Format_ARGB32_Premultiplied
+                                          : widget.picture_.format());
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    widget.paintCells(painter, widget.viewport()->rect());
+    return image;
+}
+
+void GridWidget::paintCells(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, palette().color(QPalette::Base));
     if (!texts_.laidOutIn(font())) {
         texts_.setFont(font());
         QFont header = font();
@@ -337,12 +420,11 @@ void GridWidget::paintEvent(QPaintEvent* event)
     penRole_ = QPalette::NoRole;
 
     collectSpans();
-    const QRect painted = event->rect();
     for (const Span& row : rows_) {
-        if (row.pos > painted.bottom() || row.pos + row.size < painted.top())
+        if (row.pos > area.bottom() || row.pos + row.size < area.top())
             continue;
         for (const Span& col : cols_)
-            if (col.pos <= painted.right() && col.pos + col.size >= painted.left())
+            if (col.pos <= area.right() && col.pos + col.size >= area.left())
                 paintCell(painter, col, row);
     }
     paintGridLines(painter);

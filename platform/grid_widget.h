@@ -7,6 +7,8 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QImage>
+#include <QRegion>
 #include <QStaticText>
 
 #include <algorithm>
@@ -114,6 +116,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend QImage GridPaintedAnew(GridWidget& widget);
     struct Span
     {
         int index;
@@ -129,7 +132,36 @@ private:
         bool operator==(const Counts&) const = default;
     };
 
+    // Everything the picture of the viewport depends on besides the cells' texts and
+    // alignments, whose changes the table reports itself.
+    struct PictureKey
+    {
+        QSize size;
+        qreal pixelRatio = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        Counts counts;
+        int leftCol = -1;
+        int topRow = -1;
+        int anchorCol = -1;
+        int anchorRow = -1;
+        int col = -1;
+        int row = -1;
+        int defaultColWidth = -1;
+        int defaultRowHeight = -1;
+        std::vector<int> colWidths;
+        std::vector<bool> boldRows;
+        std::set<std::pair<int, int>> boldCells;
+        QFont font;
+        std::vector<QRgb> colors;
+        bool operator==(const PictureKey&) const = default;
+    };
+
     Counts counts() const;
+    PictureKey pictureKey(QImage::Format format) const;
+    // Brings the picture up to date: the cells in stale, or all of it when anything besides
+    // the cells changed.
+    void updatePicture(QImage::Format format, QRegion stale);
+    void paintCells(QPainter& painter, const QRect& area);
     int rowStride() const { return look_.defaultRowHeight + 1; }
     int fixedWidth() const;
     int fixedHeight() const;
@@ -156,6 +188,10 @@ private:
     // Reused from paint to paint so that drawing allocates as little as it can.
     std::vector<Span> cols_;
     std::vector<Span> rows_;
+    // What the viewport shows, kept between paints: painting it again where nothing changed,
+    // as an immediate repaint of a whole grid does in every search step, is then a copy.
+    QImage picture_;
+    PictureKey pictureKey_;
     CellTextCache texts_;
     CellTextCache headerTexts_; // bold italic
     bool paintingBold_ = false;

@@ -27,3 +27,7 @@ ImageWidget& ImageWidgetOf(const TImage& image);
 
 // The widget that paints a grid's cells; null once its window has taken it down.
 GridWidget* GridWidgetOf(const TStringAlignGrid& grid);
+
+// The grid's whole viewport painted anew as it stands, in the pixel format of what the widget
+// shows, beside the picture the widget keeps between paints.
+QImage GridPaintedAnew(GridWidget& widget);

@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,8 @@ private slots:
     void changedCellsAloneArePainted_data();
     void changedCellsAloneArePainted();
     void refreshPaintsAtOnce();
+    void screenShowsTheGridAfterEveryChange_data();
+    void screenShowsTheGridAfterEveryChange();
     void countsChangedAfterAWriteStillReachTheScrollBars();
     void selectionTextKeepsWithinCounts_data();
     void selectionTextKeepsWithinCounts();
@@ -157,6 +162,86 @@ void TestGrid::refreshPaintsAtOnce()
     QCOMPARE(paints.paints, 1);
     settle();
     QCOMPARE(paints.paints, 1);
+}
+
+void TestGrid::screenShowsTheGridAfterEveryChange_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// The widget keeps what it painted and draws again only the cells that changed. After any mix
+// of changes, passes of the event loop and immediate repaints, the screen shows what painting
+// the whole grid anew shows.
+void TestGrid::screenShowsTheGridAfterEveryChange()
+{
+    QFETCH(unsigned, seed);
+    showGrid(12, 30);
+    std::mt19937 random(seed);
+    const auto pick = [&random](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    const std::vector<std::string> texts{"",    "A",  "BB", "123", "Město", "dlouhý text v buňce",
+                                         "ŽŠČ", "-17"};
+    const auto screenMatches = [&] {
+        const QRect area(widget->viewport()->mapTo(&form->window(), QPoint()),
+                         widget->viewport()->size());
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(form->window().winId())
+                                  .toImage()
+                                  .copy(area)
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage anew = GridPaintedAnew(*widget).convertToFormat(QImage::Format_RGB32);
+        return screen == anew;
+    };
+    for (int action = 0; action < 120; ++action) {
+        const int col = pick(grid->ColCount() + 1);
+        const int row = pick(grid->RowCount() + 1);
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+            grid->SetCell(col, row, texts[pick(static_cast<int>(texts.size()))]);
+            break;
+        case 3:
+            grid->SetAlignCell(col, row, static_cast<TMyAlign>(pick(4)));
+            break;
+        case 4:
+            if (pick(2))
+                grid->SetColCount(1 + pick(15));
+            else
+                grid->SetRowCount(1 + pick(35));
+            break;
+        case 5:
+            grid->SetColWidth(col, 10 + pick(60));
+            break;
+        case 6:
+            grid->Select(col, row, col + pick(3), row + pick(3));
+            break;
+        case 7: {
+            QScrollBar* const bar =
+                pick(2) ? widget->verticalScrollBar() : widget->horizontalScrollBar();
+            bar->setValue(pick(bar->maximum() + 1));
+            break;
+        }
+        case 8:
+            if (pick(2))
+                grid->SetRowBoldItalic(row);
+            else
+                grid->SetCellBoldItalic(col, row);
+            break;
+        default:
+            grid->SetBounds(0, 0, 150 + pick(250), 80 + pick(220));
+            break;
+        }
+        if (pick(2)) {
+            grid->Refresh();
+            QVERIFY2(screenMatches(), qPrintable(QString("after action %1, at once").arg(action)));
+        }
+        settle();
+        QVERIFY2(screenMatches(), qPrintable(QString("after action %1").arg(action)));
+    }
 }
 
 void TestGrid::countsChangedAfterAWriteStillReachTheScrollBars()
