@@ -21,12 +21,14 @@ int tilesFor(int pixels)
 
 ChangedTiles::ChangedTiles(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), cols_(tilesFor(width)),
-      rows_(tilesFor(height)), stamps_(static_cast<std::size_t>(cols_) * rows_, 0)
+      rows_(tilesFor(height)), stamps_(static_cast<std::size_t>(cols_) * rows_, 0),
+      rowStamps_(static_cast<std::size_t>(rows_), 0)
 {}
 
 void ChangedTiles::markAll()
 {
     std::fill(stamps_.begin(), stamps_.end(), now_);
+    std::fill(rowStamps_.begin(), rowStamps_.end(), now_);
 }
 
 void ChangedTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -43,6 +45,7 @@ void ChangedTiles::markBox(std::int64_t left, std::int64_t top, std::int64_t rig
     for (auto row = static_cast<int>(top / tileSize); row <= (bottom - 1) / tileSize; ++row) {
         Generation* const line = stamps_.data() + static_cast<std::size_t>(row) * cols_;
         std::fill(line + firstCol, line + lastCol + 1, now_);
+        rowStamps_[row] = now_;
     }
 }
 
@@ -84,9 +87,11 @@ void ChangedTiles::markLine(int x0, int y0, int x1, int y1)
             const auto firstTile = static_cast<int>(std::max<std::int64_t>(low, 0) / tileSize);
             const auto lastTile =
                 static_cast<int>(std::min<std::int64_t>(high, minorLimit - 1) / tileSize);
-            for (int t = firstTile; t <= lastTile; ++t)
+            for (int t = firstTile; t <= lastTile; ++t) {
                 stamps_[static_cast<std::size_t>(tile) * majorStride +
                         static_cast<std::size_t>(t) * minorStride] = now_;
+                rowStamps_[xMajor ? t : tile] = now_;
+            }
         }
         from = to + 1;
     }
@@ -106,7 +111,7 @@ void ChangedTiles::forEachRect(Generation since,
     for (int row = 0; row < rows_; ++row) {
         const Generation* const line = stamps_.data() + static_cast<std::size_t>(row) * cols_;
         runs.clear();
-        for (int col = 0; col < cols_;) {
+        for (int col = rowStamps_[row] < since ? cols_ : 0; col < cols_;) {
             if (line[col] < since) {
                 ++col;
                 continue;

@@ -39,4 +39,7 @@ private:
     int rows_;
     Generation now_ = 1;
     std::vector<Generation> stamps_;
+    // The latest stamp in each row of tiles: most rows hold no change since a given moment,
+    // and are passed over without looking at their tiles.
+    std::vector<Generation> rowStamps_;
 };
