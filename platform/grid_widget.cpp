@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace {
 
 // A table holds at most a few hundred distinct texts; only texts ever new reach this, and the
@@ -330,6 +332,13 @@ void GridWidget::paintEvent(QPaintEvent* event)
         QMetaObject::invokeMethod(this, &GridWidget::updateScrollBars, Qt::QueuedConnection);
 
     QPainter painter(viewport());
+    // At a fractional scale the cells do not start on whole pixels of the window, and a
+    // picture drawn apart from it would round their edges and text differently.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (ratio != std::round(ratio)) {
+        paintCells(painter, event->rect());
+        return;
+    }
     // The picture is drawn in the format of the pixels it is copied to, so that the text in
     // it is blended exactly as when drawn there directly.
     const QPaintDevice* device = painter.paintEngine()->paintDevice();
@@ -337,7 +346,6 @@ void GridWidget::paintEvent(QPaintEvent* event)
                                       ? static_cast<const QImage*>(device)->format()
                                       : QImage::Format_ARGB32_Premultiplied;
     updatePicture(format, changed);
-    const qreal ratio = picture_.devicePixelRatio();
     for (const QRect& rect : event->region()) {
         if (ratio == 1)
             painter.drawImage(rect.topLeft(), picture_, rect);
