@@ -50,7 +50,8 @@ void fillDistanceTable(TStringAlignGrid& grid)
 } // namespace
 
 // One immediate repaint of a shown 101 x 101 distance table, as the brute-force search
-// causes once per step while the distance window is open.
+// causes once per step while the distance window is open: of the table as it stands, and after
+// an exchange has rewritten two rows and two columns in view.
 class BenchGridPaint : public QObject
 {
     Q_OBJECT
@@ -62,13 +63,19 @@ private slots:
 void BenchGridPaint::repaint_data()
 {
     QTest::addColumn<QSize>("window"); // outer size; the grid fills the client area
-    QTest::newRow("438 x 323") << QSize(438, 323);
-    QTest::newRow("1000 x 800") << QSize(1000, 800);
+    QTest::addColumn<bool>("exchanged");
+    for (const QSize window : {QSize(438, 323), QSize(1000, 800)}) {
+        for (const bool exchanged : {false, true})
+            QTest::addRow("%d x %d%s", window.width(), window.height(),
+                          exchanged ? ", two rows and columns rewritten" : "")
+                << window << exchanged;
+    }
 }
 
 void BenchGridPaint::repaint()
 {
     QFETCH(QSize, window);
+    QFETCH(bool, exchanged);
     TForm form("Vzdálenosti měst");
     TStringAlignGrid grid(form, cities + 1, cities + 1, 1, 1);
     grid.SetDefaultColWidth(50);
@@ -81,8 +88,21 @@ void BenchGridPaint::repaint()
     grid.SetBounds(0, 0, form.ClientWidth(), form.ClientHeight());
     QCoreApplication::processEvents();
     grid.Refresh();
+    // Rows and columns 2 and 3 change places, and back again at the next repaint.
+    const auto exchange = [&grid] {
+        for (int k = 0; k <= cities; ++k) {
+            const std::string row2 = grid.Cell(k, 2);
+            grid.SetCell(k, 2, grid.Cell(k, 3));
+            grid.SetCell(k, 3, row2);
+            const std::string col2 = grid.Cell(2, k);
+            grid.SetCell(2, k, grid.Cell(3, k));
+            grid.SetCell(3, k, col2);
+        }
+    };
     QBENCHMARK
     {
+        if (exchanged)
+            exchange();
         grid.Refresh();
     }
 }
