@@ -62,6 +62,7 @@ public:
     {
         changed_ = false;
         wholeChanged_ = false;
+        shownVersion_ = version_;
     }
     bool ChangedSinceShown() const { return changed_; }
     // The cells changed since the table was last shown lie in columns left to right and rows
@@ -75,12 +76,22 @@ public:
         bottom = changedBottom_;
         return !wholeChanged_;
     }
+    // Whether this cell's text or alignment changed since the table was last shown.
+    bool CellChangedSinceShown(int col, int row) const
+    {
+        if (row < 0 || row >= static_cast<int>(rows_.size()))
+            return false;
+        const auto& stamps = rows_[row].stamp;
+        return col >= 0 && col < static_cast<int>(stamps.size()) && stamps[col] > shownVersion_;
+    }
 
 private:
     struct Row
     {
         std::vector<std::string> text;
         std::vector<TMyAlign> align;
+        // The version in which each cell last changed, 0 for never.
+        std::vector<std::uint64_t> stamp;
     };
     template <typename T>
     static T* existing(std::vector<Row>& rows, std::vector<T> Row::*field, int col, int row)
@@ -111,6 +122,10 @@ private:
     }
     void changed(int col, int row)
     {
+        auto& stamps = rows_[row].stamp;
+        if (col >= static_cast<int>(stamps.size()))
+            stamps.resize(col + 1, 0);
+        stamps[col] = version_ + 1; // the version this change brings
         if (!changed_) {
             changedLeft_ = changedRight_ = col;
             changedTop_ = changedBottom_ = row;
@@ -146,6 +161,7 @@ private:
     int changedRight_ = 0;
     int changedBottom_ = 0;
     std::uint64_t version_ = 0;
+    std::uint64_t shownVersion_ = 0;
     std::function<void()> onChange_;
 };
 

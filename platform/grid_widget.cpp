@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -133,7 +134,7 @@ void GridWidget::RequestChanges()
     // A hidden grid is painted whole when it is shown.
     if (!isVisible() || !table_.ChangedSinceShown())
         return;
-    const QRect area = changedArea();
+    const QRegion area = changedArea();
     // Cells out of view changed alone: the view already shows the table as it stands, and
     // the next change must be reported again.
     if (area.isEmpty())
@@ -142,7 +143,7 @@ void GridWidget::RequestChanges()
         viewport()->update(area);
 }
 
-QRect GridWidget::changedArea()
+QRegion GridWidget::changedArea()
 {
     int left = 0;
     int top = 0;
@@ -151,14 +152,31 @@ QRect GridWidget::changedArea()
     if (!table_.ChangedCells(left, top, right, bottom))
         return viewport()->rect();
     collectSpans();
-    QRect area;
+    // A run of changed cells side by side in a row is one rectangle, the lines between them
+    // included; an exchange changes two rows of the city table, and two rows and two columns
+    // of the distance table.
+    std::vector<QRect> rects;
     for (const Span& row : rows_) {
         if (row.index < top || row.index > bottom)
             continue;
-        for (const Span& col : cols_)
-            if (col.index >= left && col.index <= right)
-                area |= QRect(col.pos, row.pos, col.size, row.size);
+        std::optional<QRect> run;
+        for (const Span& col : cols_) {
+            const bool changed = col.index >= left && col.index <= right &&
+                                 table_.CellChangedSinceShown(col.index, row.index);
+            if (changed && run)
+                run->setRight(col.pos + col.size - 1);
+            else if (changed)
+                run = QRect(col.pos, row.pos, col.size, row.size);
+            else if (run) {
+                rects.push_back(*run);
+                run.reset();
+            }
+        }
+        if (run)
+            rects.push_back(*run);
     }
+    QRegion area;
+    area.setRects(rects.data(), static_cast<int>(rects.size()));
     return area & viewport()->rect();
 }
 
@@ -319,10 +337,10 @@ void GridWidget::collectSpans()
 
 void GridWidget::paintEvent(QPaintEvent* event)
 {
-    const QRect changed = table_.ChangedSinceShown() ? changedArea() : QRect();
+    const QRegion changed = table_.ChangedSinceShown() ? changedArea() : QRegion();
     // A paint of part of the grid, as when part of it is uncovered, leaves changed cells
     // outside that part to be asked for.
-    if (changed.isEmpty() || event->rect().contains(changed))
+    if ((changed - event->region()).isEmpty())
         table_.MarkShown();
     else
         tableChanged();
@@ -336,7 +354,7 @@ void GridWidget::paintEvent(QPaintEvent* event)
     // picture drawn apart from it would round their edges and text differently.
     const qreal ratio = viewport()->devicePixelRatioF();
     if (ratio != std::round(ratio)) {
-        paintCells(painter, event->rect());
+        paintCells(painter, event->region());
         return;
     }
     // The picture is drawn in the format of the pixels it is copied to, so that the text in
@@ -398,7 +416,7 @@ void GridWidget::updatePicture(QImage::Format format, QRegion stale)
         return;
     QPainter painter(&picture_);
     painter.setClipRegion(stale);
-    paintCells(painter, stale.boundingRect());
+    paintCells(painter, stale);
 }
 
 QImage GridPaintedAnew(GridWidget& widget)
@@ -409,13 +427,14 @@ QImage GridPaintedAnew(GridWidget& widget)
                                           : widget.picture_.format());
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    widget.paintCells(painter, widget.viewport()->rect());
+    widget.paintCells(painter, QRegion(widget.viewport()->rect()));
     return image;
 }
 
-void GridWidget::paintCells(QPainter& painter, const QRect& area)
+void GridWidget::paintCells(QPainter& painter, const QRegion& area)
 {
-    painter.fillRect(area, palette().color(QPalette::Base));
+    const QRect bounds = area.boundingRect();
+    painter.fillRect(bounds, palette().color(QPalette::Base));
     if (!texts_.laidOutIn(font())) {
         texts_.setFont(font());
         QFont header = font();
@@ -428,12 +447,16 @@ void GridWidget::paintCells(QPainter& painter, const QRect& area)
     penRole_ = QPalette::NoRole;
 
     collectSpans();
+    const bool single = area.rectCount() == 1;
     for (const Span& row : rows_) {
-        if (row.pos > area.bottom() || row.pos + row.size < area.top())
+        if (row.pos > bounds.bottom() || row.pos + row.size < bounds.top())
             continue;
-        for (const Span& col : cols_)
-            if (col.pos <= area.right() && col.pos + col.size >= area.left())
+        for (const Span& col : cols_) {
+            if (col.pos > bounds.right() || col.pos + col.size < bounds.left())
+                continue;
+            if (single || area.intersects(QRect(col.pos, row.pos, col.size, row.size)))
                 paintCell(painter, col, row);
+        }
     }
     paintGridLines(painter);
 }

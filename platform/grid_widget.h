@@ -161,7 +161,8 @@ private:
     // Brings the picture up to date: the cells in stale, or all of it when anything besides
     // the cells changed.
     void updatePicture(QImage::Format format, QRegion stale);
-    void paintCells(QPainter& painter, const QRect& area);
+    // Every cell that meets the area, and the lines; the painter is clipped to the area.
+    void paintCells(QPainter& painter, const QRegion& area);
     int rowStride() const { return look_.defaultRowHeight + 1; }
     int fixedWidth() const;
     int fixedHeight() const;
@@ -172,7 +173,7 @@ private:
     void paintCell(QPainter& painter, const Span& col, const Span& row);
     // Where the cells changed since the last paint stand in the viewport; all of it when a
     // count or a whole column or row changed.
-    QRect changedArea();
+    QRegion changedArea();
     void paintGridLines(QPainter& painter);
     int dragCol(int x) const;
     int dragRow(int y) const;

@@ -16,6 +16,7 @@ private slots:
     void storageIsIndependentOfCounts();
     void alignmentFallsBackCellColumnRowLeft();
     void manyWritesSignalOneChange();
+    void changedCellsAreKnownOneByOne();
 };
 
 void TestCellTable::integerRead_data()
@@ -153,6 +154,35 @@ void TestCellTable::manyWritesSignalOneChange()
     table.MarkShown();
     table.SetCell(0, 0, "x");
     QCOMPARE(signalled, 2);
+}
+
+// A view repaints only the cells that changed since it last showed the table: two rows and
+// two columns of the distance table after an exchange, not the box around them.
+void TestCellTable::changedCellsAreKnownOneByOne()
+{
+    CellTable table(6, 6, 1, 1);
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 6; ++col)
+            table.SetCellInt(col, row, row * 10 + col);
+    table.MarkShown();
+    for (int k = 0; k < 6; ++k) {
+        table.SetCellInt(k, 2, 100 + k);
+        table.SetCellInt(2, k, 100 + k); // (2, 2) twice
+    }
+    table.SetCellInt(4, 4, 44);                // the text it holds: no change
+    table.SetAlignCell(5, 5, alRight);         // an alignment is a change
+    table.SetCell(7, 9, "outside the counts"); // so is a cell the counts hide
+    for (int row = 0; row < 10; ++row) {
+        for (int col = 0; col < 10; ++col) {
+            const bool expected = (row == 2 && col < 6) || (col == 2 && row < 6) ||
+                                  (col == 5 && row == 5) || (col == 7 && row == 9);
+            QVERIFY2(table.CellChangedSinceShown(col, row) == expected,
+                     qPrintable(QString("cell (%1, %2)").arg(col).arg(row)));
+        }
+    }
+    table.MarkShown();
+    QVERIFY(!table.CellChangedSinceShown(2, 2));
+    QVERIFY(!table.CellChangedSinceShown(-1, 0));
 }
 
 QTEST_APPLESS_MAIN(TestCellTable)

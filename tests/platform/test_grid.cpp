@@ -135,8 +135,8 @@ void TestGrid::changedCellsAloneArePainted_data()
     QTest::newRow("another part painted first") << true;
 }
 
-// Cells (2, 3) and (3, 4) change: the box of columns 2 to 3 and rows 3 to 4 is painted, all
-// of it, and nothing else of the grid.
+// Cells (2, 3) and (3, 4) change: those two cells are painted, all of each, and nothing else
+// of the grid, not even the cells between them.
 void TestGrid::changedCellsAloneArePainted()
 {
     QFETCH(bool, uncoveredFirst);
@@ -148,9 +148,8 @@ void TestGrid::changedCellsAloneArePainted()
     if (uncoveredFirst)
         widget->viewport()->repaint(elsewhere);
     settle();
-    const QRect cells(2 * 51, 3 * 19, 2 * 51 - 1, 2 * 19 - 1);
-    QVERIFY(paints.painted.contains(cells));
-    QCOMPARE(paints.painted - QRegion(elsewhere), QRegion(cells));
+    const QRegion cells = QRegion(2 * 51, 3 * 19, 50, 18) + QRegion(3 * 51, 4 * 19, 50, 18);
+    QCOMPARE(paints.painted - QRegion(elsewhere), cells);
 }
 
 void TestGrid::refreshPaintsAtOnce()
