@@ -287,6 +287,13 @@ struct TCanvas::Impl
             onChange(box.left, box.top, box.right, box.bottom);
     }
 
+    // Notes a shape drawn after a deferred fill, to be painted when the pixels are wanted.
+    void defer(LayerShape shape)
+    {
+        changed({shape.left, shape.top, shape.right, shape.bottom});
+        deferredShapes.push_back(std::move(shape));
+    }
+
     void realize()
     {
         if (!deferred)
@@ -406,20 +413,19 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     if (box.empty())
         return;
     if (impl_->deferred) {
-        impl_->deferredShapes.push_back({.kind = LayerShape::ellipse,
-                                         .mode = Pen.Mode,
-                                         .pen = Pen.Color,
-                                         .brush = Brush.Color,
-                                         .x1 = x1,
-                                         .y1 = y1,
-                                         .x2 = x2,
-                                         .y2 = y2,
-                                         .string = {},
-                                         .left = box.left,
-                                         .top = box.top,
-                                         .right = box.right,
-                                         .bottom = box.bottom});
-        impl_->changed(box);
+        impl_->defer({.kind = LayerShape::ellipse,
+                      .mode = Pen.Mode,
+                      .pen = Pen.Color,
+                      .brush = Brush.Color,
+                      .x1 = x1,
+                      .y1 = y1,
+                      .x2 = x2,
+                      .y2 = y2,
+                      .string = {},
+                      .left = box.left,
+                      .top = box.top,
+                      .right = box.right,
+                      .bottom = box.bottom});
         return;
     }
     impl_->realize();
@@ -435,20 +441,19 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
     if (box.empty())
         return;
     if (impl_->deferred) {
-        impl_->deferredShapes.push_back({.kind = LayerShape::text,
-                                         .mode = pmCopy,
-                                         .pen = textColor,
-                                         .brush = Brush.Color,
-                                         .x1 = x,
-                                         .y1 = y,
-                                         .x2 = 0,
-                                         .y2 = 0,
-                                         .string = std::string(text),
-                                         .left = box.left,
-                                         .top = box.top,
-                                         .right = box.right,
-                                         .bottom = box.bottom});
-        impl_->changed(box);
+        impl_->defer({.kind = LayerShape::text,
+                      .mode = pmCopy,
+                      .pen = textColor,
+                      .brush = Brush.Color,
+                      .x1 = x,
+                      .y1 = y,
+                      .x2 = 0,
+                      .y2 = 0,
+                      .string = std::string(text),
+                      .left = box.left,
+                      .top = box.top,
+                      .right = box.right,
+                      .bottom = box.bottom});
         return;
     }
     impl_->realize();
