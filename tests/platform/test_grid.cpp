@@ -55,6 +55,7 @@ private slots:
     void changedCellsAloneArePainted_data();
     void changedCellsAloneArePainted();
     void refreshPaintsAtOnce();
+    void changeOutOfViewLeavesLaterChangesShown();
     void screenShowsTheGridAfterEveryChange_data();
     void screenShowsTheGridAfterEveryChange();
     void countsChangedAfterAWriteStillReachTheScrollBars();
@@ -159,6 +160,19 @@ void TestGrid::refreshPaintsAtOnce()
     grid->SetCell(1, 1, "x");
     grid->Refresh();
     QCOMPARE(paints.paints, 1);
+    settle();
+    QCOMPARE(paints.paints, 1);
+}
+
+// A change to cells out of view shows nothing; the view must still learn of the next change.
+void TestGrid::changeOutOfViewLeavesLaterChangesShown()
+{
+    showGrid(10, 40);
+    PaintWatch paints(widget->viewport());
+    grid->SetCell(3, 35, "x");
+    settle();
+    QCOMPARE(paints.paints, 0);
+    grid->SetColCount(4);
     settle();
     QCOMPARE(paints.paints, 1);
 }
