@@ -287,11 +287,16 @@ struct TCanvas::Impl
             onChange(box.left, box.top, box.right, box.bottom);
     }
 
-    // Notes a shape drawn after a deferred fill, to be painted when the pixels are wanted.
-    void defer(LayerShape shape)
+    // Notes a shape drawn after a deferred fill, to be painted when the pixels are wanted;
+    // box is what it can paint.
+    void defer(LayerShape shape, const Box& box)
     {
-        changed({shape.left, shape.top, shape.right, shape.bottom});
+        shape.left = box.left;
+        shape.top = box.top;
+        shape.right = box.right;
+        shape.bottom = box.bottom;
         deferredShapes.push_back(std::move(shape));
+        changed(box);
     }
 
     void realize()
@@ -421,11 +426,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
                       .y1 = y1,
                       .x2 = x2,
                       .y2 = y2,
-                      .string = {},
-                      .left = box.left,
-                      .top = box.top,
-                      .right = box.right,
-                      .bottom = box.bottom});
+                      .string = {}},
+                     box);
         return;
     }
     impl_->realize();
@@ -449,11 +451,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
                       .y1 = y,
                       .x2 = 0,
                       .y2 = 0,
-                      .string = std::string(text),
-                      .left = box.left,
-                      .top = box.top,
-                      .right = box.right,
-                      .bottom = box.bottom});
+                      .string = std::string(text)},
+                     box);
         return;
     }
     impl_->realize();
