@@ -373,9 +373,8 @@ void GridWidget::paintEvent(QPaintEvent* event)
     }
 }
 
-GridWidget::PictureKey GridWidget::pictureKey(QImage::Format format) const
+void GridWidget::readPictureKey(QImage::Format format, PictureKey& key) const
 {
-    PictureKey key;
     key.size = viewport()->size();
     key.pixelRatio = viewport()->devicePixelRatioF();
     key.format = format;
@@ -393,22 +392,23 @@ GridWidget::PictureKey GridWidget::pictureKey(QImage::Format format) const
     key.boldCells = look_.boldCells;
     key.font = font();
     // The colours as they are now: they differ between an active and an inactive window.
+    key.colors.clear();
     for (const QPalette::ColorRole role :
          {QPalette::Base, QPalette::Button, QPalette::Highlight, QPalette::WindowText,
           QPalette::HighlightedText, QPalette::Text, QPalette::Mid})
         key.colors.push_back(palette().color(role).rgba());
-    return key;
 }
 
 void GridWidget::updatePicture(QImage::Format format, QRegion stale)
 {
-    PictureKey key = pictureKey(format);
+    PictureKey& key = readKey_;
+    readPictureKey(format, key);
     if (!(key == pictureKey_)) {
         const QSize pixels = (QSizeF(key.size) * key.pixelRatio).toSize();
         if (picture_.size() != pixels || picture_.format() != format)
             picture_ = QImage(pixels, format);
         picture_.setDevicePixelRatio(key.pixelRatio);
-        pictureKey_ = std::move(key);
+        std::swap(pictureKey_, key);
         stale = viewport()->rect();
     }
     stale &= viewport()->rect();

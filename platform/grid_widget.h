@@ -157,7 +157,8 @@ private:
     };
 
     Counts counts() const;
-    PictureKey pictureKey(QImage::Format format) const;
+    // Reads the key into one kept from paint to paint, so that reading it allocates nothing.
+    void readPictureKey(QImage::Format format, PictureKey& key) const;
     // Brings the picture up to date: the cells in stale, or all of it when anything besides
     // the cells changed.
     void updatePicture(QImage::Format format, QRegion stale);
@@ -193,6 +194,7 @@ private:
     // as an immediate repaint of a whole grid does in every search step, is then a copy.
     QImage picture_;
     PictureKey pictureKey_;
+    PictureKey readKey_;
     CellTextCache texts_;
     CellTextCache headerTexts_; // bold italic
     bool paintingBold_ = false;
