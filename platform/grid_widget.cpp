@@ -121,6 +121,11 @@ GridWidget::~GridWidget()
 void GridWidget::tableChanged()
 {
     updateScrollBars();
+    queueRequest();
+}
+
+void GridWidget::queueRequest()
+{
     if (requestQueued_)
         return;
     requestQueued_ = true;
@@ -343,7 +348,7 @@ void GridWidget::paintEvent(QPaintEvent* event)
     if ((changed - event->region()).isEmpty())
         table_.MarkShown();
     else
-        tableChanged();
+        queueRequest();
     // Counts may change after the change handler ran; adjusting the bars from inside a
     // paint would resize the viewport under the painter, so that waits for the event loop.
     if (counts() != barCounts_)

@@ -181,6 +181,8 @@ private:
     bool colsFit(int first, int last) const;
     void moveCurrent(int col, int row, bool extend);
     bool navigate(const QKeyEvent* event);
+    // Asks, once until it is answered, for the changed cells to be repainted.
+    void queueRequest();
     static bool isCopyKey(const QKeyEvent* event);
 
     CellTable& table_; // written only to mark it shown

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -59,6 +60,8 @@ private slots:
     void screenShowsTheGridAfterEveryChange_data();
     void screenShowsTheGridAfterEveryChange();
     void countsChangedAfterAWriteStillReachTheScrollBars();
+    void countsChangedThenPartPaintedFitTheBarsAfterThePaint_data();
+    void countsChangedThenPartPaintedFitTheBarsAfterThePaint();
     void selectionTextKeepsWithinCounts_data();
     void selectionTextKeepsWithinCounts();
     void copyKeysPutSelectionOnClipboard_data();
@@ -76,6 +79,7 @@ private slots:
 
 private:
     void showGrid(int cols, int rows);
+    void showGridOn(TForm& window, TStringAlignGrid& shown);
 
     std::unique_ptr<TForm> form;
     std::unique_ptr<TStringAlignGrid> grid;
@@ -97,15 +101,20 @@ void TestGrid::cleanup()
 void TestGrid::showGrid(int cols, int rows)
 {
     grid = std::make_unique<TStringAlignGrid>(*form, cols, rows, 1, 1);
-    grid->SetDefaultColWidth(50);
-    grid->SetDefaultRowHeight(18);
-    grid->SetBounds(0, 0, 400, 300);
-    form->SetWidth(420);
-    form->SetHeight(340);
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form->window()));
+    showGridOn(*form, *grid);
     widget = GridWidgetOf(*grid);
     QVERIFY(widget);
+}
+
+void TestGrid::showGridOn(TForm& window, TStringAlignGrid& shown)
+{
+    shown.SetDefaultColWidth(50);
+    shown.SetDefaultRowHeight(18);
+    shown.SetBounds(0, 0, 400, 300);
+    window.SetWidth(420);
+    window.SetHeight(340);
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.window()));
     settle();
 }
 
@@ -275,6 +284,63 @@ void TestGrid::countsChangedAfterAWriteStillReachTheScrollBars()
     settle();
     QCOMPARE(widget->verticalScrollBar()->maximum(), 0);
     QCOMPARE(widget->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestGrid::countsChangedThenPartPaintedFitTheBarsAfterThePaint_data()
+{
+    QTest::addColumn<QSize>("from"); // columns, rows
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<bool>("scrolledToTheEnd");
+    QTest::newRow("rows grow") << QSize(3, 3) << QSize(3, 100) << false;
+    QTest::newRow("columns grow") << QSize(3, 3) << QSize(40, 3) << false;
+    QTest::newRow("both grow") << QSize(3, 3) << QSize(40, 100) << false;
+    QTest::newRow("both shrink") << QSize(40, 100) << QSize(2, 2) << false;
+    QTest::newRow("both shrink, scrolled") << QSize(40, 100) << QSize(2, 2) << true;
+    QTest::newRow("rows shrink, scrolled") << QSize(40, 100) << QSize(40, 30) << true;
+}
+
+// The counts change after the write that reported the change, and a paint of part of the
+// grid comes before the grid has asked to repaint. The bars are fitted to the new counts only
+// after that paint: a bar changed inside it scrolls the cells, or shows or hides the bar and
+// resizes the viewport, under the painter. They end as on a grid shown with these counts from
+// the start, and the toolkit finds nothing to warn of.
+void TestGrid::countsChangedThenPartPaintedFitTheBarsAfterThePaint()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(bool, scrolledToTheEnd);
+    QTest::failOnWarning(QRegularExpression(".*"));
+    showGrid(from.width(), from.height());
+    if (scrolledToTheEnd) {
+        widget->horizontalScrollBar()->setValue(widget->horizontalScrollBar()->maximum());
+        widget->verticalScrollBar()->setValue(widget->verticalScrollBar()->maximum());
+        settle();
+    }
+    int changedInAPaint = 0;
+    for (QScrollBar* const bar : {widget->horizontalScrollBar(), widget->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::rangeChanged, widget, [&] {
+            changedInAPaint += widget->viewport()->testAttribute(Qt::WA_WState_InPaintEvent);
+        });
+    }
+    grid->SetCell(1, 1, "x");
+    grid->SetColCount(to.width());
+    grid->SetRowCount(to.height());
+    widget->viewport()->repaint(QRect(0, 0, 30, 10));
+    settle();
+    QCOMPARE(changedInAPaint, 0);
+
+    TForm otherForm("Reference");
+    TStringAlignGrid reference(otherForm, to.width(), to.height(), 1, 1);
+    showGridOn(otherForm, reference);
+    const GridWidget* const expected = GridWidgetOf(reference);
+    for (const auto bar :
+         {&QAbstractScrollArea::horizontalScrollBar, &QAbstractScrollArea::verticalScrollBar}) {
+        QCOMPARE((widget->*bar)()->isVisible(), (expected->*bar)()->isVisible());
+        QCOMPARE((widget->*bar)()->maximum(), (expected->*bar)()->maximum());
+        QCOMPARE((widget->*bar)()->pageStep(), (expected->*bar)()->pageStep());
+        QVERIFY((widget->*bar)()->value() <= (widget->*bar)()->maximum());
+    }
+    QCOMPARE(widget->viewport()->size(), expected->viewport()->size());
 }
 
 void TestGrid::selectionTextKeepsWithinCounts_data()
