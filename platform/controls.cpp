@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
-
-#include <charconv>
 
 namespace {
 
@@ -32,18 +32,24 @@ private:
     TLabel& label_;
 };
 
-// A whole decimal number within the range, nothing else: no sign, no spaces, no hex.
+// A whole decimal number within the range, nothing else: no sign, no spaces, no hex. Leading
+// zeros are allowed, as many as typed.
 bool parsePosition(const std::string& text, int min, int max, int& value)
 {
-    if (text.empty() || text.size() > 6)
+    if (text.empty())
         return false;
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || text[0] == '-')
+    long long parsed = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        parsed = parsed * 10 + (c - '0');
+        // Further digits only make it larger, so a long text cannot overflow.
+        if (parsed > max)
+            return false;
+    }
+    if (parsed < min)
         return false;
-    if (parsed < min || parsed > max)
-        return false;
-    value = parsed;
+    value = static_cast<int>(parsed);
     return true;
 }
 
@@ -180,7 +186,7 @@ std::string TLabeledEdit::LabelCaption() const
 
 namespace {
 
-// The arrow keys in the edit step the position, as the arrows do.
+// The arrow keys step the position, as the arrows do: in the edit and on the arrow pair.
 class ArrowKeys : public QObject
 {
 public:
@@ -203,12 +209,67 @@ private:
     TUpDown& upDown_;
 };
 
+// One arrow of the pair. Pressed with the mouse it steps at once and, held down, again and
+// again until released, as the keyboard repeats a held key. A click leaves the keyboard focus
+// where it was, in the edit as a rule; only Tab brings the focus to the pair.
+class ArrowButton : public QToolButton
+{
+public:
+    ArrowButton(Qt::ArrowType arrow, QWidget* pair) : QToolButton(pair)
+    {
+        setArrowType(arrow);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoRepeat(true);
+    }
+
+protected:
+    // The pair has the focus as a whole: each arrow shows it inside its own face.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!parentWidget()->hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
+// The two arrows as one stop of the tab order, taken by Tab alone; it repaints its arrows
+// when it gains or loses the focus, since they show it.
+class ArrowPair : public QWidget
+{
+public:
+    explicit ArrowPair(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        repaintArrows();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        repaintArrows();
+    }
+
+private:
+    void repaintArrows()
+    {
+        for (QWidget* arrow : findChildren<QWidget*>())
+            arrow->update();
+    }
+};
+
 } // namespace
 
 struct TUpDown::Impl
 {
-    std::unique_ptr<QWidget> frame;
     std::unique_ptr<ArrowKeys> keys;
+    std::unique_ptr<ArrowPair> pair; // gone before the keys it watches through
 };
 
 TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int position)
@@ -216,22 +277,22 @@ TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int po
 {
     QLineEdit* edit = associate_.impl_->edit.get();
     const QRect box = edit->geometry();
-    impl_->frame = std::make_unique<QWidget>(owner.window().client());
-    impl_->frame->setGeometry(box.right() + 1, box.top(), 16, box.height());
+    // Created right after the edit, the pair follows it in the tab order.
+    impl_->pair = std::make_unique<ArrowPair>(owner.window().client());
+    impl_->pair->setGeometry(box.right() + 1, box.top(), 16, box.height());
     const int half = box.height() / 2;
-    auto* up = new QToolButton(impl_->frame.get());
-    up->setArrowType(Qt::UpArrow);
+    auto* up = new ArrowButton(Qt::UpArrow, impl_->pair.get());
     up->setGeometry(0, 0, 16, half);
-    auto* down = new QToolButton(impl_->frame.get());
-    down->setArrowType(Qt::DownArrow);
+    auto* down = new ArrowButton(Qt::DownArrow, impl_->pair.get());
     down->setGeometry(0, half, 16, box.height() - half);
-    up->setFocusPolicy(Qt::NoFocus);
-    down->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(up, &QToolButton::clicked, [this] { Dispatch([this] { Step(1); }); });
-    QObject::connect(down, &QToolButton::clicked, [this] { Dispatch([this] { Step(-1); }); });
+    // Pressed, not clicked: a held arrow repeats by being pressed again, and the release
+    // that ends it steps no further.
+    QObject::connect(up, &QToolButton::pressed, [this] { Dispatch([this] { Step(1); }); });
+    QObject::connect(down, &QToolButton::pressed, [this] { Dispatch([this] { Step(-1); }); });
 
     impl_->keys = std::make_unique<ArrowKeys>(*this);
     edit->installEventFilter(impl_->keys.get());
+    impl_->pair->installEventFilter(impl_->keys.get());
     SetPosition(position);
 }
 

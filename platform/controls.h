@@ -61,8 +61,9 @@ private:
 };
 
 // The up-down arrow pair attached to an edit. Its position lives in the edit's text: a
-// read takes the typed text when it is a whole decimal number within the range, else the
-// last valid position.
+// read takes the typed text when it is a whole decimal number within the range, leading
+// zeros allowed, else the last valid position. The pair follows the edit in the tab order;
+// Up and Down step in either, and an arrow held down with the mouse repeats.
 class TUpDown
 {
 public:

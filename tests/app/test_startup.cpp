@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -32,6 +34,9 @@ private slots:
     void countControlReadsAndClamps_data();
     void countControlReadsAndClamps();
     void typingKeyByKeyKeepsTheLastReadPosition();
+    void arrowsFollowTheEditInTheTabOrder();
+    void heldArrowRepeatsUntilReleased_data();
+    void heldArrowRepeatsUntilReleased();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -199,6 +204,14 @@ void TestStartup::countControlReadsAndClamps_data()
     QTest::newRow("letters keep last") << "abc" << 6;
     QTest::newRow("empty keeps last") << "" << 6;
     QTest::newRow("hex keeps last") << "0x10" << 6;
+    QTest::newRow("leading zeros") << "0000042" << 42;
+    QTest::newRow("zeros alone") << "000" << 0;
+    QTest::newRow("upper bound with zeros") << "0100" << 100;
+    QTest::newRow("too large with zeros keeps last") << "000101" << 6;
+    QTest::newRow("more zeros than an int has digits") << "000000000000000000000007" << 7;
+    QTest::newRow("too many digits keeps last") << "99999999999999999999" << 6;
+    QTest::newRow("plus sign keeps last") << "+42" << 6;
+    QTest::newRow("space keeps last") << "4 2" << 6;
 }
 
 void TestStartup::countControlReadsAndClamps()
@@ -235,6 +248,111 @@ void TestStartup::typingKeyByKeyKeepsTheLastReadPosition()
     QCOMPARE(Form1->_PocMest.Position(), 15);
     QTest::keyClick(edit, Qt::Key_Up);
     QCOMPARE(Form1->_PocMestText.Text(), std::string("16"));
+}
+
+namespace {
+
+QLineEdit* countEdit()
+{
+    return Form1->window().client()->findChild<QLineEdit*>();
+}
+
+QToolButton* arrow(Qt::ArrowType type)
+{
+    for (QToolButton* button : Form1->window().client()->findChildren<QToolButton*>())
+        if (button->arrowType() == type)
+            return button;
+    return nullptr;
+}
+
+bool activateMainWindow()
+{
+    Form1->window().activateWindow();
+    return QTest::qWaitForWindowActive(&Form1->window());
+}
+
+} // namespace
+
+// Tab goes from the edit to the arrows and on to the buttons; with the focus on the arrows
+// Up and Down step the count, and the arrows show that they have the focus.
+void TestStartup::arrowsFollowTheEditInTheTabOrder()
+{
+    QVERIFY(activateMainWindow());
+    QWidget* pair = arrow(Qt::UpArrow)->parentWidget();
+    QCOMPARE(arrow(Qt::DownArrow)->parentWidget(), pair);
+    const QImage unfocused = pair->grab().toImage();
+    countEdit()->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(countEdit()->hasFocus());
+
+    const QStringList stops = {"edit", "arrows", "Generuj náhodné", "Nastav ručně"};
+    const auto stop = [pair]() -> QString {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == countEdit())
+            return "edit";
+        if (focus == pair)
+            return "arrows";
+        if (auto* button = qobject_cast<QPushButton*>(focus))
+            return button->text();
+        return focus ? focus->metaObject()->className() : "nothing";
+    };
+    for (int i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(stop(), stops[i]);
+    }
+    for (int i = stops.size() - 2; i >= 1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(stop(), stops[i]);
+    }
+
+    QVERIFY(pair->grab().toImage() != unfocused);
+    QTest::keyClick(pair, Qt::Key_Up);
+    QTest::keyClick(pair, Qt::Key_Up);
+    QCOMPARE(Form1->_PocMestText.Text(), std::string("8"));
+    QTest::keyClick(pair, Qt::Key_Down);
+    QCOMPARE(Form1->_PocMest.Position(), 7);
+    QCOMPARE(QApplication::focusWidget(), pair);
+}
+
+void TestStartup::heldArrowRepeatsUntilReleased_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("arrowType");
+    QTest::addColumn<int>("bound");
+    QTest::newRow("up to the top") << 95 << int(Qt::UpArrow) << 100;
+    QTest::newRow("down to zero") << 4 << int(Qt::DownArrow) << 0;
+}
+
+// An arrow steps once as it is pressed and keeps stepping while it is held, to the bound
+// and no further; the release steps no more, and the keyboard stays in the edit all along.
+void TestStartup::heldArrowRepeatsUntilReleased()
+{
+    QFETCH(int, start);
+    QFETCH(int, arrowType);
+    QFETCH(int, bound);
+    const int direction = arrowType == Qt::UpArrow ? 1 : -1;
+    Form1->_PocMest.SetPosition(start);
+    QVERIFY(activateMainWindow());
+    countEdit()->setFocus(Qt::OtherFocusReason);
+    QToolButton* button = arrow(Qt::ArrowType(arrowType));
+    QVERIFY(button);
+
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(Form1->_PocMest.Position(), start + direction);
+    // Held, it steps on up to the bound and stays there.
+    QTRY_COMPARE(Form1->_PocMest.Position(), bound);
+    QTest::qWait(2 * button->autoRepeatInterval());
+    QCOMPARE(Form1->_PocMest.Position(), bound);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    const std::string released = Form1->_PocMestText.Text();
+    QTest::qWait(button->autoRepeatDelay() + 2 * button->autoRepeatInterval());
+    QCOMPARE(Form1->_PocMestText.Text(), released);
+    QVERIFY(countEdit()->hasFocus());
+
+    // A click is a single step.
+    Form1->_PocMest.SetPosition(50);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(Form1->_PocMest.Position(), 50 + direction);
+    QVERIFY(countEdit()->hasFocus());
 }
 
 QTEST_MAIN(TestStartup)
