@@ -32,7 +32,7 @@ void WriteDistanceMatrix(const CellTable& cities, CellTable& distances, int n)
     }
 
     // The coordinates are read once per rebuild rather than once per cell: nothing can change
-    // them while the matrix is written, and this is the brute-force search's hot loop.
+    // them while the matrix is written.
     std::array<std::array<int, 2>, 101> at;
     for (int r = 1; r <= n; ++r)
         at[r] = {cities.CellInt(1, r), cities.CellInt(2, r)};

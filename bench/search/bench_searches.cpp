@@ -10,7 +10,7 @@
 //      immediate repaints and event pump left out. BuildDistanceTable still clears the map
 //      and draws the cities, as it always does.
 //    - "tables only": the same sequence on plain cell tables with no drawing at all, through
-//      the same table functions the window operations call (model/distance_matrix.h,
+//      the same table work the window operations do (model/distance_matrix_writer.h,
 //      model/legs.h, model/table_copy.h): the distance matrix, the legs, the length, the
 //      record's copy and the exchange. This is the logic alone.
 //    Both walk the run's own exchange pattern (search/exchange_pattern.h).
@@ -22,7 +22,7 @@
 // calls, or tables, with N and the number of steps), or ./bench/bench_searches heuristic 100.
 
 #include "map/form3.h"
-#include "model/distance_matrix.h"
+#include "model/distance_matrix_writer.h"
 #include "model/form2.h"
 #include "model/form4.h"
 #include "model/legs.h"
@@ -132,44 +132,96 @@ struct Program
     AppFixture fixture;
 };
 
-// Each of these times the given number of brute-force steps.
-Span windowedSteps(int n, int steps)
+// The brute-force steps timed and how many they were: fewer than asked for when the run ended
+// before them.
+struct Timed
 {
-    // Every step repaints the map at once. A run in which the map painted less often went by
-    // while the window was not on the screen (a window manager that had only just taken it
-    // over), and is run again rather than counted.
+    Span span;
+    int steps = 0;
+};
+
+// Whether the window that shows a widget is on the screen: one not yet mapped, or already
+// unmapped, paints nothing, and steps timed then would not be the steps a user sees.
+bool onScreen(const QWidget& widget)
+{
+    const QWindow* window = widget.window()->windowHandle();
+    return window && window->isExposed();
+}
+
+// Each of these times the given number of brute-force steps.
+Timed windowedSteps(int n, int steps)
+{
+    // A run is taken again only when the map's window was not on the screen while it was
+    // timed (a window manager that had not yet taken the window over). A step may paint the
+    // map less than once and still count: one with nothing new to show needs no paint.
+    constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {
         Program program(n);
-        const PaintWatch map(&ImageWidgetOf(Form3->I1));
+        QWidget& mapWidget = ImageWidgetOf(Form3->I1);
+        const PaintWatch map(&mapWidget);
         Instant start;
         Instant end;
         int pumps = 0;
         int paintsAtStart = 0;
         int paintsAtEnd = 0;
+        bool shownAtStart = false;
+        bool shownAtEnd = false;
+        const auto timingEnds = [&] {
+            end = Instant::now();
+            paintsAtEnd = map.paints;
+            shownAtEnd = onScreen(mapWidget);
+        };
         SetPumpHook(program.fixture.app(), [&] {
             ++pumps;
             if (pumps == warmUpSteps) {
                 start = Instant::now();
                 paintsAtStart = map.paints;
+                shownAtStart = onScreen(mapWidget);
             }
             if (pumps == warmUpSteps + steps) {
-                end = Instant::now();
-                paintsAtEnd = map.paints;
+                timingEnds();
                 Form1->_minDblClick();
             }
         });
         Form1->eenbrutlnsilou1.Click();
         SetPumpHook(program.fixture.app(), nullptr);
-        if (paintsAtEnd - paintsAtStart >= steps || attempt == 5) {
-            if (paintsAtEnd - paintsAtStart < steps)
-                std::fprintf(stderr, "the map painted %d times in %d steps\n",
-                             paintsAtEnd - paintsAtStart, steps);
-            return {start, end};
+
+        // A run has a bounded number of steps (970,199 at N = 100). One asked for more ends
+        // by itself: its steps after the warm-up are timed to its end, each pump having
+        // started one.
+        Timed timed{{}, steps};
+        if (pumps < warmUpSteps + steps) {
+            timingEnds();
+            timed.steps = std::max(0, pumps - warmUpSteps + 1);
+            std::fprintf(stderr,
+                         "the run at N = %d ended by itself after %d steps, %d warm-up steps "
+                         "and %d timed, short of the %d asked for\n",
+                         n, pumps, std::min(pumps, warmUpSteps - 1), timed.steps, steps);
+            if (timed.steps == 0)
+                return {};
         }
+        timed.span = {start, end};
+        const char* const when = !shownAtStart ? "began" : "ended";
+        if (!(shownAtStart && shownAtEnd) && attempt < attempts) {
+            std::fprintf(stderr,
+                         "the map's window was not on the screen when the timing %s: the run is "
+                         "taken again, attempt %d of %d\n",
+                         when, attempt + 1, attempts);
+            continue;
+        }
+        if (!(shownAtStart && shownAtEnd))
+            std::fprintf(stderr,
+                         "the map's window was not on the screen when the timing %s, in each "
+                         "of %d runs; the last one counts\n",
+                         when, attempts);
+        if (paintsAtEnd - paintsAtStart < timed.steps)
+            std::fprintf(stderr, "the map painted %d times in %d timed steps\n",
+                         paintsAtEnd - paintsAtStart, timed.steps);
+        return timed;
     }
 }
 
-Span stepCalls(int n, int steps)
+Timed stepCalls(int n, int steps)
 {
     Program program(n);
     TForm1& f = *Form1;
@@ -191,7 +243,7 @@ Span stepCalls(int n, int steps)
     const Instant start = Instant::now();
     for (int i = 0; i < steps; ++i)
         step();
-    return {start, Instant::now()};
+    return {{start, Instant::now()}, steps};
 }
 
 // The city model on plain tables: the program's own table work, without drawing or windows.
@@ -201,7 +253,9 @@ public:
     explicit TablesOnly(const CellTable& cities)
         : cities_(cities), distances_(5, 5, 1, 1), best_(5, 5, 0, 1), n_(cities.RowCount() - 1)
     {}
-    void buildDistances() { WriteDistanceMatrix(cities_, distances_, n_); }
+    // As BuildDistanceTable does: the writer keeps the table from one rebuild to the next and
+    // rewrites only the cities an exchange moved.
+    void buildDistances() { distanceWriter_.Write(cities_, distances_, n_); }
     void computeLegs() { WriteLegs(cities_, n_); }
     void recordIfShorter()
     {
@@ -222,12 +276,13 @@ public:
 private:
     CellTable cities_;
     CellTable distances_;
+    DistanceMatrixWriter distanceWriter_;
     CellTable best_;
     int n_;
     int bestLength_ = 0;
 };
 
-Span tablesOnly(int n, int steps)
+Timed tablesOnly(int n, int steps)
 {
     Program program(n);
     TablesOnly model(Form2->SG);
@@ -246,7 +301,7 @@ Span tablesOnly(int n, int steps)
     const Instant start = Instant::now();
     for (int i = 0; i < steps; ++i)
         step();
-    return {start, Instant::now()};
+    return {{start, Instant::now()}, steps};
 }
 
 // From the menu command to the closing message.
@@ -268,7 +323,7 @@ void reportAll()
 {
     const std::string platform = QGuiApplication::platformName().toStdString();
     for (const auto& [n, steps] : {std::pair{10, 700}, std::pair{30, 2000}, std::pair{100, 2000}}) {
-        const Span span = medianOf([n, steps] { return windowedSteps(n, steps); });
+        const Span span = medianOf([n, steps] { return windowedSteps(n, steps).span; });
         std::printf("bruteforce %s N=%d steps_per_s=%.0f\n", platform.c_str(), n,
                     steps / span.wall);
         std::printf("cpu-bruteforce %s N=%d steps_per_s=%.0f\n", platform.c_str(), n,
@@ -299,14 +354,16 @@ int main(int argc, char** argv)
             return 0;
         }
         const int steps = args.size() > 3 ? args[3].toInt() : 200;
-        const std::map<QString, std::function<Span(int, int)>> measures = {
+        const std::map<QString, std::function<Timed(int, int)>> measures = {
             {"windows", windowedSteps}, {"calls", stepCalls}, {"tables", tablesOnly}};
         const auto measure = measures.find(args[1]);
         if (measure == measures.end())
             return 2;
-        const Span span = measure->second(n, steps);
+        const Timed timed = measure->second(n, steps);
+        if (timed.steps == 0)
+            return 1;
         std::printf("%s, N = %d: %.0f steps per second wall, %.0f CPU\n", qPrintable(args[1]), n,
-                    steps / span.wall, steps / span.cpu);
+                    timed.steps / timed.span.wall, timed.steps / timed.span.cpu);
         return 0;
     }
     reportAll();
