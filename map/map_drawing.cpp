@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "map/city_size.h"
 #include "map/form3.h"
 #include "model/form2.h"
 
@@ -36,7 +37,7 @@ void TForm1::DrawCity(int r)
     c.Pen.Style = psSolid;
     const int x = cityX(r);
     const int y = cityY(r);
-    c.Ellipse(x - 5, y - 5, x + 5, y + 5);
+    c.Ellipse(x - CityRadius, y - CityRadius, x + CityRadius, y + CityRadius);
     c.TextOut(x, y + 2, Form2->SG.Cell(0, r));
 }
 

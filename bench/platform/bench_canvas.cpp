@@ -2,6 +2,7 @@
 // cleared, 100 cities drawn as circles with their names, and the closed round trip through
 // them drawn dotted. Prints the time of one redraw.
 
+#include "map/city_size.h"
 #include "platform/canvas.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,8 @@ void redraw(TCanvas& canvas, const std::vector<City>& cities)
     canvas.FillRect(0, 0, pictureWidth, pictureHeight + 1);
     for (const City& city : cities) {
         canvas.Pen = {pmCopy, clBlack, 1, psSolid};
-        canvas.Ellipse(city.x - 5, city.y - 5, city.x + 5, city.y + 5);
+        canvas.Ellipse(city.x - CityRadius, city.y - CityRadius, city.x + CityRadius,
+                       city.y + CityRadius);
         canvas.TextOut(city.x, city.y + 2, city.name);
     }
     canvas.Pen.Style = psDot;

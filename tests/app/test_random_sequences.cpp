@@ -3,6 +3,7 @@
 // inside a brute-force step. A failing seed prints itself and its actions; to replay one:
 //   TRASIMO_SEED=<seed> [TRASIMO_ACTIONS=<count>] tests/app_test_random_sequences
 
+#include "map/city_size.h"
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form4.h"
@@ -142,7 +143,7 @@ int citiesNamed(const std::string& name)
 int cityAt(int x, int y)
 {
     for (int r = 1; r < Form2->SG.RowCount(); ++r)
-        if (std::abs(cityX(r) - x) <= 5 && std::abs(cityY(r) - y) <= 5)
+        if (std::abs(cityX(r) - x) <= CityRadius && std::abs(cityY(r) - y) <= CityRadius)
             return r;
     return -1;
 }
@@ -455,8 +456,8 @@ QPoint Sequence::mapPoint()
 // A point within the square of the city in row r, kept on the picture.
 QPoint Sequence::cityPoint(int r)
 {
-    const QPoint at(std::clamp(cityX(r) + uniform(-5, 5), 0, 640),
-                    std::clamp(cityY(r) + uniform(-5, 5), 0, 496));
+    const QPoint at(std::clamp(cityX(r) + uniform(-CityRadius, CityRadius), 0, 640),
+                    std::clamp(cityY(r) + uniform(-CityRadius, CityRadius), 0, 496));
     return at.isNull() ? QPoint(1, 0) : at;
 }
 
@@ -877,11 +878,12 @@ void Sequence::mapCommand()
         check(pictureIsWhite(), "a \"Mapa\" command drew something with no city");
     const int last = n_;
     // The last city drawn keeps the left edge of its circle: no later circle or name covers it.
-    if (item == 0 && last >= 1 && cityX(last) >= 5 && cityX(last) <= 640 && cityY(last) >= 2 &&
-        cityY(last) <= 495) {
+    if (item == 0 && last >= 1 && cityX(last) >= CityRadius && cityX(last) <= 640 &&
+        cityY(last) >= 2 && cityY(last) <= 495) {
         bool outline = false;
         for (int dy = -2; dy <= 1; ++dy)
-            outline = outline || (Form3->I1.Canvas().Pixel(cityX(last) - 5, cityY(last) + dy) == 0);
+            outline = outline ||
+                      (Form3->I1.Canvas().Pixel(cityX(last) - CityRadius, cityY(last) + dy) == 0);
         check(outline, "\"Města\" shows no circle around city " + std::to_string(last));
     }
 }

@@ -1,4 +1,5 @@
 #include "map/city_hit.h"
+#include "map/city_size.h"
 #include "model/cell_table.h"
 
 #include <QPoint>
@@ -38,16 +39,22 @@ void TestCityHit::hit_data()
     QTest::addColumn<int>("row");
 
     const Points two{{100, 100}, {200, 150}};
+    const QPoint reach(CityRadius, CityRadius);
     QTest::newRow("centre") << two << 3 << QPoint(200, 150) << 2;
-    QTest::newRow("top left corner") << two << 3 << QPoint(95, 95) << 1;
-    QTest::newRow("bottom right corner") << two << 3 << QPoint(205, 155) << 2;
-    QTest::newRow("one pixel left of the square") << two << 3 << QPoint(94, 100) << -1;
-    QTest::newRow("one pixel below the square") << two << 3 << QPoint(200, 156) << -1;
+    QTest::newRow("top left corner") << two << 3 << QPoint(100, 100) - reach << 1;
+    QTest::newRow("bottom right corner") << two << 3 << QPoint(200, 150) + reach << 2;
+    QTest::newRow("one pixel left of the square")
+        << two << 3 << QPoint(100 - CityRadius - 1, 100) << -1;
+    QTest::newRow("one pixel below the square")
+        << two << 3 << QPoint(200, 150 + CityRadius + 1) << -1;
     QTest::newRow("right in x, wrong in y") << two << 3 << QPoint(100, 150) << -1;
     QTest::newRow("between cities") << two << 3 << QPoint(150, 125) << -1;
-    const Points overlapping{{100, 100}, {106, 100}};
-    QTest::newRow("overlap goes to the lower row") << overlapping << 3 << QPoint(103, 100) << 1;
-    QTest::newRow("outside the overlap") << overlapping << 3 << QPoint(110, 100) << 2;
+    // The two squares share the column of pixels midway between the cities.
+    const Points overlapping{{100, 100}, {100 + 2 * CityRadius, 100}};
+    QTest::newRow("overlap goes to the lower row")
+        << overlapping << 3 << QPoint(100 + CityRadius, 100) << 1;
+    QTest::newRow("outside the overlap")
+        << overlapping << 3 << QPoint(100 + CityRadius + 1, 100) << 2;
     QTest::newRow("same point") << Points{{50, 60}, {50, 60}} << 3 << QPoint(50, 60) << 1;
     // The table's own rows count, not N: a row past the count keeps its city but is not hit,
     // and a row never written reads as a city at 0, 0.

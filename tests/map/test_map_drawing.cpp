@@ -1,3 +1,4 @@
+#include "map/city_size.h"
 #include "map/form3.h"
 #include "model/form2.h"
 #include "support/app_fixture.h"
@@ -257,13 +258,16 @@ void TestMapDrawing::cityIsCircleWithNameOnWhiteBox()
     writeCities({{200, 200}});
     Form1->ClearMap();
     Form1->DrawCity(1);
-    // The outline is inscribed in [195, 205) x [195, 205); the inside stays white.
-    QCOMPARE(picture().Pixel(195, 200), black);
-    QCOMPARE(picture().Pixel(204, 199), black);
-    QCOMPARE(picture().Pixel(200, 195), black);
-    QCOMPARE(picture().Pixel(199, 204), black);
-    QCOMPARE(picture().Pixel(194, 200), white);
-    QCOMPARE(picture().Pixel(205, 200), white);
+    // The outline is inscribed in the box from 200 - CityRadius to 200 + CityRadius, right and
+    // bottom edges left out; the inside stays white.
+    const int left = 200 - CityRadius;
+    const int right = 200 + CityRadius - 1;
+    QCOMPARE(picture().Pixel(left, 200), black);
+    QCOMPARE(picture().Pixel(right, 199), black);
+    QCOMPARE(picture().Pixel(200, left), black);
+    QCOMPARE(picture().Pixel(199, right), black);
+    QCOMPARE(picture().Pixel(left - 1, 200), white);
+    QCOMPARE(picture().Pixel(right + 1, 200), white);
     QCOMPARE(picture().Pixel(197, 199), white);
     // The name's box starts 2 pixels below the centre: its top row, blank above the letter,
     // hides the outline there.

@@ -1,3 +1,4 @@
+#include "map/city_size.h"
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form6.h"
@@ -24,6 +25,10 @@
 namespace {
 
 constexpr std::uint32_t rgb = 0xFFFFFF;
+
+// Two cities close enough for their squares to overlap: B a little right of A and below it.
+constexpr QPoint overlapA(100, 100);
+constexpr QPoint overlapB = overlapA + QPoint(CityRadius + 1, CityRadius - 1);
 
 // `base` with the pixels of the line from one point to the other inverted.
 Picture inverted(Picture base, QPoint from, QPoint to)
@@ -190,8 +195,9 @@ void TestMapEditing::dragBetweenCitiesDrawsLink()
     QVERIFY(Form3->Dragging);
     QVERIFY(mapPicture() == inverted(map, a, mouse));
 
-    ui::move(ui::mapImage(), b + QPoint(-5, 5));
-    ui::release(ui::mapImage(), b + QPoint(-5, 5));
+    // In the corner of B's square.
+    ui::move(ui::mapImage(), b + QPoint(-CityRadius, CityRadius));
+    ui::release(ui::mapImage(), b + QPoint(-CityRadius, CityRadius));
     QVERIFY(!Form3->Dragging);
     QVERIFY(mapPicture() == inverted(map, a, b));
     QCOMPARE(canvas.Pen.Mode, static_cast<TPenMode>(modeAtPress));
@@ -280,11 +286,16 @@ void TestMapEditing::overlappingSquares_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<int>("fromRow");
     QTest::addColumn<int>("toRow");
-    // A at (100, 100) and B at (106, 104) share the square from (101, 99) to (105, 105).
-    QTest::newRow("start in both squares") << QPoint(103, 102) << QPoint(300, 300) << 1 << 3;
-    QTest::newRow("start in B's square only") << QPoint(110, 108) << QPoint(300, 300) << 2 << 3;
-    QTest::newRow("end in both squares") << QPoint(300, 300) << QPoint(105, 99) << 3 << 1;
-    QTest::newRow("end in B's square only") << QPoint(300, 300) << QPoint(106, 109) << 3 << 2;
+    // A's and B's squares share the one from B's top left corner to A's bottom right one.
+    const QPoint reach(CityRadius, CityRadius);
+    const QPoint shared = (overlapB - reach + overlapA + reach) / 2;
+    const QPoint elsewhere(300, 300);
+    QTest::newRow("start in both squares") << shared << elsewhere << 1 << 3;
+    QTest::newRow("start in B's square only") << overlapB + reach << elsewhere << 2 << 3;
+    QTest::newRow("end in both squares")
+        << elsewhere << QPoint(overlapA.x() + CityRadius, overlapB.y() - CityRadius) << 3 << 1;
+    QTest::newRow("end in B's square only")
+        << elsewhere << QPoint(overlapB.x(), overlapB.y() + CityRadius) << 3 << 2;
 }
 
 void TestMapEditing::overlappingSquares()
@@ -293,8 +304,8 @@ void TestMapEditing::overlappingSquares()
     QFETCH(QPoint, to);
     QFETCH(int, fromRow);
     QFETCH(int, toRow);
-    doubleClickCities({QPoint(100, 100), QPoint(106, 104), QPoint(300, 300)});
-    QCOMPARE(centre(2), QPoint(106, 104));
+    doubleClickCities({overlapA, overlapB, QPoint(300, 300)});
+    QCOMPARE(centre(2), overlapB);
     ui::drag(ui::mapImage(), from, to);
     const std::string length = std::to_string(roundedDistance(centre(fromRow), centre(toRow)));
     const int other = 3 - (fromRow == 3 ? toRow : fromRow); // of A and B, the one not linked

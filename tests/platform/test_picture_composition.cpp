@@ -4,6 +4,7 @@
 // a round trip, rows exchanged) above all, against a canvas drawn eagerly: its whole-picture
 // fill is split in two, which nothing defers.
 
+#include "map/city_size.h"
 #include "platform/canvas.h"
 
 #include <QTest>
@@ -60,7 +61,8 @@ void drawCity(TCanvas& canvas, const City& city, TPenMode mode)
 {
     canvas.Pen.Mode = mode;
     canvas.Pen.Style = psSolid;
-    canvas.Ellipse(city.x - 5, city.y - 5, city.x + 5, city.y + 5);
+    canvas.Ellipse(city.x - CityRadius, city.y - CityRadius, city.x + CityRadius,
+                   city.y + CityRadius);
     canvas.TextOut(city.x, city.y + 2, city.name);
 }
 
