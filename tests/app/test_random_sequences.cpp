@@ -12,6 +12,8 @@
 #include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/brute_force_run.h"
+#include "support/link_names.h"
 #include "support/picture.h"
 #include "support/tour_meter.h"
 #include "support/ui_input.h"
@@ -94,14 +96,6 @@ Picture pictureSnapshot()
 bool pictureIsWhite()
 {
     return allWhite(pictureSnapshot());
-}
-
-// Two city names, the earlier first: a link joins them either way.
-using NamePair = std::pair<std::string, std::string>;
-
-NamePair namePair(const std::string& a, const std::string& b)
-{
-    return a < b ? NamePair{a, b} : NamePair{b, a};
 }
 
 // The row and column of the link table named by this name alone, or -1 if none or several.
@@ -350,8 +344,8 @@ private:
     // Links drawn since the table was last emptied: every length recorded for two names,
     // and, for links whose two cities the headers name once each, the length their cells
     // must hold.
-    std::map<NamePair, std::set<int>> drawnLinks_;
-    std::map<NamePair, int> knownLinks_;
+    std::map<LinkNames, std::set<int>> drawnLinks_;
+    std::map<LinkNames, int> knownLinks_;
 
     // Brute-force runs in progress, innermost last, and the step budget of the top action.
     std::vector<Effects> runs_;
@@ -964,7 +958,7 @@ Effects Sequence::bruteForce()
             checkDistancesOfCities("a brute-force run");
     }
     if (!run.nested && !run.stopped && plainNames && !quit_) {
-        const long expected = m < 2 ? 1 : long(m) * (m - 1) * (m - 1);
+        const long expected = runSteps(m);
         check(steps == expected, "a run over " + std::to_string(m) + " cities took " +
                                      std::to_string(steps) + " steps, not " +
                                      std::to_string(expected));
@@ -1290,7 +1284,7 @@ void Sequence::checkLinks()
             const std::string& text = lt.Cell(c, r);
             if (c == r || text.empty())
                 continue;
-            const auto drawn = drawnLinks_.find(namePair(lt.Cell(0, r), lt.Cell(c, 0)));
+            const auto drawn = drawnLinks_.find(linkNames(lt.Cell(0, r), lt.Cell(c, 0)));
             check(drawn != drawnLinks_.end() && drawn->second.count(lt.CellInt(c, r)) == 1 &&
                       text == std::to_string(lt.CellInt(c, r)),
                   "link cell " + std::to_string(c) + "," + std::to_string(r) + " holds " + text +
@@ -1309,7 +1303,7 @@ void Sequence::checkLinks()
 void Sequence::linkDrawn(const std::string& from, const std::string& to, int length,
                          const Snapshot& before)
 {
-    const NamePair names = namePair(from, to);
+    const LinkNames names = linkNames(from, to);
     const int a = onlyHeader(from);
     const int b = onlyHeader(to);
     if (a > 0 && b > 0 && citiesNamed(from) == 1 && citiesNamed(to) == 1) {

@@ -3,6 +3,7 @@
 #include "model/form2.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/city_points.h"
 #include "support/picture.h"
 
 #include <QTest>
@@ -11,11 +12,6 @@
 #include <memory>
 
 namespace {
-
-// Cities away from each other and from the edges, with lines in many directions.
-// The first two lie an odd number of pixels apart, so a line drawn back from the second
-// city has its dots where the line there had its gaps.
-const QList<QPoint> sixCities = {{60, 60}, {581, 80}, {600, 430}, {320, 250}, {90, 400}, {330, 40}};
 
 constexpr std::uint32_t black = clBlack;
 constexpr std::uint32_t white = clWhite;
@@ -150,7 +146,7 @@ void TestMapDrawing::menuCommandDrawsItsLines()
     QFETCH(int, n);
     QFETCH(QString, command);
     QFETCH(QList<int>, lines);
-    const QList<QPoint> cities = sixCities.first(n);
+    const QList<QPoint> cities = citiesApart.first(n);
     writeCities(cities);
     if (n == 0) // city 1 left in the table must not matter
         Form2->SG.SetCell(1, 1, "200");
@@ -191,7 +187,7 @@ void TestMapDrawing::linesTakeThePenModeAsFound_data()
 void TestMapDrawing::linesTakeThePenModeAsFound()
 {
     QFETCH(bool, tour);
-    writeCities(sixCities);
+    writeCities(citiesApart);
     Form1->Msta1Click();
     const Picture before = mapPicture();
     picture().Pen.Mode = pmNot;
@@ -232,7 +228,7 @@ void TestMapDrawing::penStateLeftByEachOperation()
     QFETCH(int, color);
     QFETCH(int, style);
     QFETCH(int, width);
-    writeCities(sixCities.first(n));
+    writeCities(citiesApart.first(n));
     spoil();
     picture().Pen.Width = 3;
     if (operation == "ClearMap")

@@ -5,6 +5,8 @@
 #include "search/form5.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/city_points.h"
+#include "support/link_names.h"
 #include "support/picture.h"
 #include "support/tour_meter.h"
 #include "support/ui_input.h"
@@ -83,12 +85,7 @@ enum MenuItem
 const QPoint emptyGround(620, 480);
 
 // Links by the names of their two cities, the earlier name first.
-using Links = std::map<std::pair<std::string, std::string>, int>;
-
-std::pair<std::string, std::string> namePair(const std::string& a, const std::string& b)
-{
-    return a < b ? std::pair{a, b} : std::pair{b, a};
-}
+using Links = std::map<LinkNames, int>;
 
 int rowNamed(const std::string& name)
 {
@@ -108,7 +105,7 @@ QString linkTableProblem(const Links& drawn)
             const std::string& text = sg.Cell(c, r);
             if (c == r || text.empty())
                 continue;
-            const auto link = drawn.find(namePair(sg.Cell(0, r), sg.Cell(c, 0)));
+            const auto link = drawn.find(linkNames(sg.Cell(0, r), sg.Cell(c, 0)));
             if (link == drawn.end() || text != std::to_string(link->second) ||
                 sg.Cell(r, c) != text)
                 return QString("cell %1,%2 holds %3").arg(c).arg(r).arg(text.c_str());
@@ -128,10 +125,6 @@ QString linkTableProblem(const Links& drawn)
         return QString("the sum is %1, not %2").arg(Form3->ManualLinksSum()).arg(sum);
     return {};
 }
-
-// Two triangles with whole lengths: 300, 400, 500 and 120, 160, 200.
-const QList<QPoint> sixCities = {{40, 40},   {340, 40},  {40, 440},
-                                 {200, 130}, {320, 130}, {200, 290}};
 
 } // namespace
 
@@ -393,9 +386,10 @@ void TestMapEditing::contextMenu()
     QFETCH(QList<int>, links);
     QFETCH(QString, message);
     QFETCH(QString, sum);
-    doubleClickCities(sixCities.first(cities));
+    doubleClickCities(twoWholeTriangles.first(cities));
     for (int i = 0; i < links.size(); i += 2)
-        ui::drag(ui::mapImage(), sixCities[links[i] - 1], sixCities[links[i + 1] - 1]);
+        ui::drag(ui::mapImage(), twoWholeTriangles[links[i] - 1],
+                 twoWholeTriangles[links[i + 1] - 1]);
 
     const QStringList captions = chooseFromContextMenu(emptyGround, hamiltonian);
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -409,12 +403,12 @@ void TestMapEditing::contextMenu()
 
 void TestMapEditing::clearLinksFromContextMenu()
 {
-    doubleClickCities(sixCities.first(3));
-    ui::drag(ui::mapImage(), sixCities[0], sixCities[1]);
-    ui::drag(ui::mapImage(), sixCities[1], sixCities[2]);
+    doubleClickCities(twoWholeTriangles.first(3));
+    ui::drag(ui::mapImage(), twoWholeTriangles[0], twoWholeTriangles[1]);
+    ui::drag(ui::mapImage(), twoWholeTriangles[1], twoWholeTriangles[2]);
     // The right click lands on a city: the drag it starts ends at the release, before the
     // menu opens, and leaves no band behind.
-    chooseFromContextMenu(sixCities[2], clearLinks);
+    chooseFromContextMenu(twoWholeTriangles[2], clearLinks);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
     for (int r = 1; r <= 3; ++r)
@@ -457,7 +451,7 @@ void TestMapEditing::dragFindsCitiesByName()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QList<int>, cells);
-    doubleClickCities(sixCities.first(3));
+    doubleClickCities(twoWholeTriangles.first(3));
     const auto name = [](const QStringList& names) {
         for (int r = 1; r <= 3; ++r)
             Form2->SG.SetCell(0, r, names[r - 1].toStdString());
@@ -489,7 +483,7 @@ void TestMapEditing::linksKeepTheirCitiesThroughSearches()
     const auto link = [&drawn](const std::string& a, const std::string& b) {
         const QPoint from = centre(rowNamed(a)), to = centre(rowNamed(b));
         ui::drag(ui::mapImage(), from, to);
-        drawn[namePair(a, b)] = roundedDistance(from, to);
+        drawn[linkNames(a, b)] = roundedDistance(from, to);
     };
     // A crossed round trip, which both searches reorder.
     for (const QPoint p : {QPoint(100, 100), QPoint(500, 400), QPoint(500, 100), QPoint(100, 400),

@@ -3,6 +3,7 @@
 #include "model/form4.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/city_points.h"
 #include "support/picture.h"
 #include "support/tour_meter.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Rows 2 and 5 share a position.
-const QList<QPoint> sixCities = {{60, 60}, {581, 80}, {600, 430}, {320, 250}, {581, 80}, {330, 40}};
 
 CellTable& distances()
 {
@@ -72,7 +70,7 @@ void TestDistanceTable::matrixFollowsCities_data()
 void TestDistanceTable::matrixFollowsCities()
 {
     QFETCH(int, n);
-    writeCities(sixCities.first(n));
+    writeCities(twoCitiesOnOnePoint.first(n));
     Form1->BuildDistanceTable();
     verifyMatrix(n);
     for (int i = 1; i <= n; ++i) {
@@ -88,7 +86,7 @@ void TestDistanceTable::matrixFollowsCities()
 
 void TestDistanceTable::everyWrittenCellIsCentred()
 {
-    writeCities(sixCities);
+    writeCities(twoCitiesOnOnePoint);
     Form1->BuildDistanceTable();
     for (int row = 0; row <= 6; ++row)
         for (int col = 0; col <= 6; ++col)
@@ -100,7 +98,7 @@ void TestDistanceTable::everyWrittenCellIsCentred()
 
 void TestDistanceTable::noCitiesLosesTheFixedHeaders()
 {
-    writeCities(sixCities);
+    writeCities(twoCitiesOnOnePoint);
     Form1->BuildDistanceTable();
     Form1->_PocMest.SetPosition(0);
     Form1->BuildDistanceTable();
@@ -132,7 +130,7 @@ void TestDistanceTable::oneCity()
 
 void TestDistanceTable::exchangedRowsExchangeRowsAndColumns()
 {
-    writeCities(sixCities);
+    writeCities(twoCitiesOnOnePoint);
     Form1->BuildDistanceTable();
     std::vector<std::vector<std::string>> before(7, std::vector<std::string>(7));
     for (int row = 0; row <= 6; ++row)
@@ -153,7 +151,7 @@ void TestDistanceTable::exchangedRowsExchangeRowsAndColumns()
 
 void TestDistanceTable::growingAgainShowsNoOldValue()
 {
-    writeCities(sixCities);
+    writeCities(twoCitiesOnOnePoint);
     Form1->BuildDistanceTable();
     Form1->_PocMest.SetPosition(2);
     Form1->BuildDistanceTable();
@@ -170,7 +168,7 @@ void TestDistanceTable::growingAgainShowsNoOldValue()
 
 void TestDistanceTable::rebuildLeavesTheCitiesAloneOnTheMap()
 {
-    writeCities(sixCities);
+    writeCities(twoCitiesOnOnePoint);
     Form1->Msta1Click();
     const auto citiesAlone = mapPicture();
     Form1->Spoje1Click();

@@ -1,19 +1,16 @@
 #include "model/cell_table.h"
 #include "model/link_checks.h"
+#include "support/cell_notes.h"
 
 #include <QTest>
 
 namespace {
 
-// A link table of the given size (header row and column included) with the cells written as
-// "column row text".
+// A link table of the given size (header row and column included) with the noted cells.
 CellTable linkTable(int size, const QStringList& cells)
 {
     CellTable links(size, size, 1, 1);
-    for (const QString& entry : cells) {
-        const QStringList parts = entry.split(' ');
-        links.SetCell(parts[0].toInt(), parts[1].toInt(), parts.value(2).toStdString());
-    }
+    writeNotedCells(links, cells);
     return links;
 }
 

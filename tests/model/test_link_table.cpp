@@ -2,6 +2,7 @@
 #include "model/form2.h"
 #include "model/form6.h"
 #include "support/app_fixture.h"
+#include "support/cell_notes.h"
 #include "support/cities.h"
 #include "support/picture.h"
 
@@ -27,15 +28,6 @@ void nameCities(const QStringList& names)
     Form1->_PocMest.SetPosition(int(names.size()));
     for (int r = 1; r <= names.size(); ++r)
         Form2->SG.SetCell(0, r, names[r - 1].toStdString());
-}
-
-// Each entry "column row text".
-void writeCells(const QStringList& cells)
-{
-    for (const QString& entry : cells) {
-        const QStringList parts = entry.split(' ');
-        Form6->SG.SetCell(parts[0].toInt(), parts[1].toInt(), parts.value(2).toStdString());
-    }
 }
 
 } // namespace
@@ -112,7 +104,7 @@ void TestLinkTable::prepareCarriesLinksWithTheirCities()
         nameCities(preparations[i]);
         Form6->PrepareLinkTable();
         if (i == 0)
-            writeCells(links);
+            writeNotedCells(Form6->SG, links);
     }
 
     const QStringList names = preparations.last();
@@ -142,7 +134,7 @@ void TestLinkTable::prepareCarriesLinksWithTheirCities()
 // Cells written before the headers named any city stand for no city and are not carried.
 void TestLinkTable::cellsWithoutNamesAreNotCarried()
 {
-    writeCells({"2 1 40", "1 2 40"});
+    writeNotedCells(Form6->SG, {"2 1 40", "1 2 40"});
     nameCities({"A", "B", "C"});
     Form6->PrepareLinkTable();
     QCOMPARE(Form6->SG.Cell(2, 1), std::string());
@@ -187,7 +179,7 @@ void TestLinkTable::twoLinksAndSum()
         writeCitiesOnADiagonal(prepared);
         Form6->PrepareLinkTable();
     }
-    writeCells(cells);
+    writeNotedCells(Form6->SG, cells);
     Form1->_PocMest.SetPosition(n);
     QCOMPARE(Form6->EveryCityHasTwoLinks(), twoLinks);
     QCOMPARE(Form3->ManualLinksSum(), sum);
@@ -198,7 +190,7 @@ void TestLinkTable::clearLinksUsesTableCountsAndRedrawsWithN()
 {
     writeCitiesOnADiagonal(4);
     Form6->PrepareLinkTable();
-    writeCells({"2 1 300", "1 2 300", "4 3 8", "5 1 55"});
+    writeNotedCells(Form6->SG, {"2 1 300", "1 2 300", "4 3 8", "5 1 55"});
     Form1->_PocMest.SetPosition(2);
     Form3->Close();
 

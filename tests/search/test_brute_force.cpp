@@ -5,8 +5,9 @@
 #include "platform/test_hooks.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
-#include "support/four_city_run.h"
+#include "support/brute_force_run.h"
 #include "support/picture.h"
+#include "support/round_trip.h"
 #include "support/tables.h"
 #include "support/tour_meter.h"
 #include "support/ui_input.h"
@@ -196,13 +197,9 @@ void TestBruteForce::stepsAndRoundTrips_data()
     QTest::addColumn<int>("arrangements");
     QTest::addColumn<int>("roundTrips");
 
-    QTest::newRow("2") << 2 << 2 << 2 << 1;
-    QTest::newRow("3") << 3 << 12 << 6 << 1;
-    QTest::newRow("4") << 4 << 36 << 22 << 3;
-    QTest::newRow("5") << 5 << 80 << 63 << 12;
-    QTest::newRow("6") << 6 << 150 << 128 << 48;
-    QTest::newRow("7") << 7 << 252 << 225 << 116;
-    QTest::newRow("8") << 8 << 392 << 360 << 205;
+    for (const RunReach& run : runReach())
+        QTest::addRow("%d", run.cities)
+            << run.cities << int(runSteps(run.cities)) << run.arrangements << run.roundTrips;
 }
 
 void TestBruteForce::stepsAndRoundTrips()
@@ -228,14 +225,10 @@ void TestBruteForce::stepsAndRoundTrips()
     std::set<std::vector<std::string>> distinctTrips;
     for (const Measured& m : log.steps) {
         distinctArrangements.insert(m.names);
-        // A round trip counts once whatever its starting city and direction.
         std::vector<std::string> trip;
         for (const QString& name : QString::fromStdString(m.names).split(','))
             trip.push_back(name.toStdString());
-        std::rotate(trip.begin(), std::find(trip.begin(), trip.end(), "A"), trip.end());
-        std::vector<std::string> reversed(trip.rbegin(), trip.rend());
-        std::rotate(reversed.begin(), reversed.end() - 1, reversed.end());
-        distinctTrips.insert(std::min(trip, reversed));
+        distinctTrips.insert(roundTripKey(trip));
     }
     QCOMPARE(int(distinctArrangements.size()), arrangements);
     QCOMPARE(int(distinctTrips.size()), roundTrips);

@@ -1,7 +1,8 @@
 #include "model/cell_table.h"
 #include "model/table_copy.h"
 #include "search/exchange_pattern.h"
-#include "support/four_city_run.h"
+#include "support/brute_force_run.h"
+#include "support/round_trip.h"
 
 #include <QTest>
 
@@ -49,15 +50,6 @@ std::vector<std::vector<std::string>> measuredArrangements(CellTable& cities)
     return measured;
 }
 
-// A round trip counts once whatever its starting city and direction.
-std::vector<std::string> roundTrip(std::vector<std::string> names)
-{
-    std::rotate(names.begin(), std::min_element(names.begin(), names.end()), names.end());
-    std::vector<std::string> reversed(names.rbegin(), names.rend());
-    std::rotate(reversed.begin(), reversed.end() - 1, reversed.end());
-    return std::min(names, reversed);
-}
-
 std::string joined(const std::vector<std::string>& names)
 {
     std::string text;
@@ -86,18 +78,11 @@ void TestExchangePattern::stepCount_data()
     QTest::addColumn<int>("cities");
     QTest::addColumn<int>("steps");
 
-    QTest::newRow("none") << 0 << 1;
-    QTest::newRow("1") << 1 << 1;
-    QTest::newRow("2") << 2 << 2;
-    QTest::newRow("3") << 3 << 12;
-    QTest::newRow("4") << 4 << 36;
-    QTest::newRow("5") << 5 << 80;
-    QTest::newRow("6") << 6 << 150;
-    QTest::newRow("7") << 7 << 252;
-    QTest::newRow("8") << 8 << 392;
-    QTest::newRow("27, AA once") << 27 << 18252;
+    for (int m = 0; m <= 8; ++m)
+        QTest::addRow("%d", m) << m << int(runSteps(m));
+    QTest::newRow("27, AA once") << 27 << int(runSteps(27));
     // "A" then "AA" reads like "AA" then "A": one phase ends a step early.
-    QTest::newRow("28, AA and BB") << 28 << 20411;
+    QTest::newRow("28, AA and BB") << 28 << int(runSteps(28)) - 1;
 }
 
 void TestExchangePattern::stepCount()
@@ -115,13 +100,8 @@ void TestExchangePattern::reach_data()
     QTest::addColumn<int>("arrangements");
     QTest::addColumn<int>("roundTrips");
 
-    QTest::newRow("2") << 2 << 2 << 1;
-    QTest::newRow("3") << 3 << 6 << 1;
-    QTest::newRow("4") << 4 << 22 << 3;
-    QTest::newRow("5") << 5 << 63 << 12;
-    QTest::newRow("6") << 6 << 128 << 48;
-    QTest::newRow("7") << 7 << 225 << 116;
-    QTest::newRow("8") << 8 << 360 << 205;
+    for (const RunReach& run : runReach())
+        QTest::addRow("%d", run.cities) << run.cities << run.arrangements << run.roundTrips;
 }
 
 // How many distinct arrangements, and distinct closed round trips, a whole run measures.
@@ -136,7 +116,7 @@ void TestExchangePattern::reach()
     const std::set<std::vector<std::string>> distinct(measured.begin(), measured.end());
     std::set<std::vector<std::string>> trips;
     for (const auto& names : measured)
-        trips.insert(roundTrip(names));
+        trips.insert(roundTripKey(names));
     QCOMPARE(int(distinct.size()), arrangements);
     QCOMPARE(int(trips.size()), roundTrips);
 }
