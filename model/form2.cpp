@@ -1,5 +1,7 @@
 #include "model/form2.h"
 
+#include "model/grid_fitting.h"
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm("Souřadnice"), SG(*this, 4, 2, 1, 1)
@@ -22,8 +24,7 @@ TForm2::TForm2() : TForm("Souřadnice"), SG(*this, 4, 2, 1, 1)
 
 void TForm2::FormResize()
 {
-    SG.SetWidth(ClientWidth());
-    SG.SetHeight(ClientHeight());
+    FitGridToClientArea(*this, SG);
 }
 
 TForm2::~TForm2()

@@ -1,5 +1,7 @@
 #include "model/form4.h"
 
+#include "model/grid_fitting.h"
+
 TForm4* Form4 = nullptr;
 
 TForm4::TForm4() : TForm("Vzdálenosti měst"), SG(*this, 20, 20, 1, 1)
@@ -20,8 +22,7 @@ TForm4::TForm4() : TForm("Vzdálenosti měst"), SG(*this, 20, 20, 1, 1)
 
 void TForm4::FormResize()
 {
-    SG.SetWidth(ClientWidth());
-    SG.SetHeight(ClientHeight());
+    FitGridToClientArea(*this, SG);
 }
 
 TForm4::~TForm4()

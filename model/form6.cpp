@@ -1,5 +1,7 @@
 #include "model/form6.h"
 
+#include "model/grid_fitting.h"
+
 TForm6* Form6 = nullptr;
 
 TForm6::TForm6() : TForm("Ruční spoje"), SG(*this, 5, 5, 1, 1)
@@ -17,8 +19,7 @@ TForm6::TForm6() : TForm("Ruční spoje"), SG(*this, 5, 5, 1, 1)
 
 void TForm6::FormResize()
 {
-    SG.SetWidth(ClientWidth());
-    SG.SetHeight(ClientHeight());
+    FitGridToClientArea(*this, SG);
 }
 
 TForm6::~TForm6()
