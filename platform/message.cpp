@@ -1,11 +1,20 @@
 #include "platform/message.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
+#include "platform/form_window.h"
 #include "platform/pending_paints.h"
 #include "platform/qt_text.h"
 #include "platform/test_hooks.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -26,6 +35,107 @@ bool answeredElsewhere(std::string_view text)
     return Application && Application->Terminated();
 }
 
+// The window the user works in: the active one of ours, else the main window.
+QWidget* windowInUse()
+{
+    if (auto* active = qobject_cast<FormWindow*>(QApplication::activeWindow());
+        active && active->isVisible())
+        return active;
+    if (Application && Application->MainForm() && Application->MainForm()->Visible())
+        return &Application->MainForm()->window();
+    return nullptr;
+}
+
+// The width a title bar needs for the title, the window's icon and its close button, in the
+// font of the program's own texts. Title bars often draw a bolder, larger font than that, so
+// the text's room is taken twice.
+int titleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return 2 * metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
+
+// A dialog of the window the user works in: the window manager keeps it above that window and
+// minimises it only together with it, where it offers a minimise button at all (the box asks
+// for neither that nor a maximise button), so it cannot be put away alone while every window
+// of the program waits for it. Activating any other window of the program brings it back in
+// front (the toolkit passes the activation on to it). The one OK button takes Return and Space,
+// being the default and focused button, and Escape, being the only one.
+class MessageBox : public QMessageBox
+{
+public:
+    MessageBox(Icon icon, const QString& text, QWidget* owner)
+        : QMessageBox(icon, QStringLiteral("Trasimo"), text, Ok, owner,
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    {
+        setWindowModality(Qt::ApplicationModal);
+        setDefaultButton(Ok);
+        // The box sizes itself to its text; a spacer across its whole grid keeps the title
+        // whole.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(new QSpacerItem(titleBarWidth(windowTitle()), 0, QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+protected:
+    // Centred on its owner by the frames, within the screen: as it is shown, when its frame is
+    // not known yet, and once more when the window manager has framed it. A frame may come
+    // without any move of the box, so its activation, which follows, is a moment to look too.
+    bool event(QEvent* event) override
+    {
+        const bool result = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+            centreOnOwner();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (!centredFramed_ && isVisible() && windowHandle() &&
+                !windowHandle()->frameMargins().isNull()) {
+                centredFramed_ = true;
+                centreOnOwner();
+            }
+            break;
+        default:
+            break;
+        }
+        return result;
+    }
+
+private:
+    void centreOnOwner()
+    {
+        QWindow* box = windowHandle();
+        QWindow* owner = parentWidget() ? parentWidget()->window()->windowHandle() : nullptr;
+        if (!box || !owner)
+            return;
+        // The box's own size, which the toolkit's window may not have taken on yet.
+        QRect frame = geometry().marginsAdded(box->frameMargins());
+        frame.moveCenter(owner->frameGeometry().center());
+        const QRect desk = box->screen()->availableGeometry();
+        frame.moveLeft(
+            std::max(desk.left(), std::min(frame.left(), desk.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::max(desk.top(), std::min(frame.top(), desk.bottom() - frame.height() + 1)));
+        if (frame.topLeft() != box->framePosition())
+            box->setFramePosition(frame.topLeft());
+    }
+
+    bool centredFramed_ = false;
+};
+
+void showBox(QMessageBox::Icon icon, std::string_view text)
+{
+    MessageBox box(icon, toQString(text), windowInUse());
+    // The box's own event loop paints the windows as they stand now.
+    RequestPendingPaints();
+    box.exec();
+}
+
 } // namespace
 
 void SetMessageHook(std::function<void(const std::string&)> hook)
@@ -37,11 +147,7 @@ void ShowMessage(std::string_view text)
 {
     if (answeredElsewhere(text))
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trasimo"), toQString(text),
-                    QMessageBox::Ok);
-    // The box's own event loop paints the windows as they stand now.
-    RequestPendingPaints();
-    box.exec();
+    showBox(QMessageBox::NoIcon, text);
 }
 
 void ShowErrorMessage(std::string_view text)
@@ -49,5 +155,5 @@ void ShowErrorMessage(std::string_view text)
     std::fprintf(stderr, "trasimo: %.*s\n", static_cast<int>(text.size()), text.data());
     if (answeredElsewhere(text))
         return;
-    QMessageBox::critical(nullptr, QStringLiteral("Trasimo"), toQString(text));
+    showBox(QMessageBox::Critical, text);
 }

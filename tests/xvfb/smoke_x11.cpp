@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/form_window.h"
 #include "platform/grid_widget.h"
+#include "platform/message.h"
 #include "platform/random.h"
 #include "platform/test_hooks.h"
 #include "search/form5.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -303,6 +305,40 @@ QString startPlacement(const QRect& main, const QRect& cities)
 
 const QString placedByTheRule = startPlacement({0, 0, 276, 123}, {0, 123, 276, 159});
 
+// What a message box showed on the X server while it was open.
+struct BoxSeen
+{
+    bool shown = false;
+    QString transientFor;
+    QString type;
+    QString motif;
+    QString allowed;
+    QRect frame;
+    int titleBar = 0;
+    bool active = false;
+    bool closedBySpace = false;
+    // Where a window manager runs: minimised, the box took its owner along; the owner
+    // activated again brought the box back, in front of it and active.
+    bool ownerMinimisedWith = false;
+    bool backWithOwner = false;
+};
+
+// The functions and decorations a window asks of the window manager (_MOTIF_WM_HINTS) include
+// minimising or maximising.
+bool motifOffersMinOrMax(const QString& hints)
+{
+    const QStringList fields = hints.section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (fields.size() < 3)
+        return true; // no hints: the window manager's default, which offers both
+    const uint flags = fields[0].trimmed().toUInt(nullptr, 16);
+    const uint functions = fields[1].trimmed().toUInt(nullptr, 16);
+    const uint decorations = fields[2].trimmed().toUInt(nullptr, 16);
+    const bool functionsAll = !(flags & 1) || (functions & 1);
+    const bool decorationsAll = !(flags & 2) || (decorations & 1);
+    return functionsAll || decorationsAll || (functions & (0x8 | 0x10)) ||
+           (decorations & (0x20 | 0x40));
+}
+
 } // namespace
 
 class SmokeX11 : public QObject
@@ -315,6 +351,7 @@ private slots:
     void placementFollowsTheSizeTheMainWindowGot();
     void bruteForceLeavesTheKeyboardInTheMainWindow();
     void everyCzechTextHasItsGlyphs();
+    void messageIsADialogOfTheWindowInUse();
     void cleanup();
 
 private:
@@ -629,6 +666,97 @@ void SmokeX11::everyCzechTextHasItsGlyphs()
     QVERIFY(czech > 30); // the Czech letters were among the texts checked
     qInfo("%d texts checked; the windows' font is %s", int(captions.size()),
           qPrintable(QFontInfo(QApplication::font()).family()));
+}
+
+// A message is a dialog of the window the user works in, as the X server and the window
+// manager have it: transient for that window, of the dialog type, asking for no minimise or
+// maximise, centred on its frame and wide enough for the title "Trasimo" beside the window's
+// icon and close button; the keyboard is in it and Space answers it.
+void SmokeX11::messageIsADialogOfTheWindowInUse()
+{
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    QLineEdit* count = Form1->window().client()->findChild<QLineEdit*>();
+    QVERIFY(click(*count));
+    QTRY_VERIFY(isActive(*Form1));
+
+    BoxSeen seen;
+    QTimer inBox;
+    inBox.setSingleShot(true);
+    connect(&inBox, &QTimer::timeout, [&seen] {
+        QWidget* box = nullptr;
+        seen.shown = QTest::qWaitFor(
+            [&box] {
+                box = QApplication::activeModalWidget();
+                if (!box)
+                    return false;
+                const XWindow shown = xWindow(xId(*box));
+                const bool framed = !shown.frame.isNull();
+                return shown.viewable && framed == windowManagerRuns();
+            },
+            10000);
+        if (!seen.shown)
+            return;
+        const QString id = hex(xId(*box));
+        const auto property = [&id](const char* name) {
+            return ask(QStringLiteral("xprop"), {"-id", id, name});
+        };
+        seen.transientFor = property("WM_TRANSIENT_FOR").section('#', 1).trimmed();
+        seen.type = property("_NET_WM_WINDOW_TYPE").section('=', 1).trimmed();
+        seen.motif = property("_MOTIF_WM_HINTS");
+        seen.allowed = property("_NET_WM_ALLOWED_ACTIONS");
+        seen.active = QTest::qWaitFor([box] { return activeWindow() == xId(*box); }, 5000);
+        // The toolkit may correct the box's place once the frame is known.
+        QTest::qWait(200);
+        seen.frame = outerOf(xId(*box));
+        seen.titleBar = qMax(xWindow(xId(*box)).frame.top(), 20);
+        if (windowManagerRuns()) {
+            const WId main = xId(*Form1);
+            xdotool({"windowminimize", "--sync", id});
+            seen.ownerMinimisedWith =
+                QTest::qWaitFor([main] { return !xWindow(main).viewable; }, 5000);
+            xdotool({"windowactivate", "--sync", QString::number(main)});
+            seen.backWithOwner = QTest::qWaitFor(
+                [box, main] {
+                    return xWindow(xId(*box)).viewable && isAbove(xId(*box), main) &&
+                           activeWindow() == xId(*box);
+                },
+                5000);
+        }
+        xdotool({"key", "space"});
+        seen.closedBySpace = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+        if (!seen.closedBySpace)
+            box->close(); // the test goes on and says what failed
+    });
+    inBox.start(0);
+    ShowMessage("Konec ");
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.transientFor, hex(xId(*Form1)));
+    QVERIFY2(seen.type.startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")),
+             qPrintable(seen.type));
+    QVERIFY2(!motifOffersMinOrMax(seen.motif), qPrintable(seen.motif));
+    QVERIFY2(!seen.allowed.contains(QStringLiteral("MAXIMIZE")), qPrintable(seen.allowed));
+    QVERIFY(seen.active);
+    const QRect main = outerOf(*Form1);
+    QVERIFY2(
+        qAbs(seen.frame.center().x() - main.center().x()) <= 1 &&
+            qAbs(seen.frame.center().y() - main.center().y()) <= 1,
+        qPrintable(
+            QStringLiteral("box %1, main window %2").arg(describe(seen.frame), describe(main))));
+    // The title in a bold font, beside the window's icon and its close button, each with its
+    // margins about as wide as the title bar is high.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance("Trasimo") + 3 * seen.titleBar;
+    QVERIFY2(seen.frame.width() >= needed,
+             qPrintable(QStringLiteral("box %1, %2 needed").arg(describe(seen.frame)).arg(needed)));
+    if (windowManagerRuns()) {
+        QVERIFY(seen.ownerMinimisedWith);
+        QVERIFY(seen.backWithOwner);
+    }
+    QVERIFY(seen.closedBySpace);
 }
 
 QTEST_MAIN(SmokeX11)

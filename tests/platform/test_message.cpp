@@ -1,0 +1,136 @@
+#include "map/form3.h"
+#include "platform/form_window.h"
+#include "platform/message.h"
+#include "support/app_fixture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// What the box showed while it was open, and whether a key closed it.
+struct BoxSeen
+{
+    bool shown = false;
+    QWidget* owner = nullptr;
+    Qt::WindowFlags flags;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString title;
+    QPoint centre;
+    QPoint ownerCentre;
+    bool okDefault = false;
+    bool okFocused = false;
+    int buttons = 0;
+    bool closedByKey = false;
+};
+
+} // namespace
+
+class TestMessage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void boxIsADialogOfTheWindowInUse_data();
+    void boxIsADialogOfTheWindowInUse();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestMessage::init()
+{
+    app = std::make_unique<AppFixture>();
+    // The boxes are shown here, not answered by the fixture.
+    SetMessageHook(nullptr);
+}
+
+void TestMessage::cleanup()
+{
+    app.reset();
+}
+
+void TestMessage::boxIsADialogOfTheWindowInUse_data()
+{
+    QTest::addColumn<bool>("overTheMap");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return, main window") << false << false << int(Qt::Key_Return);
+    QTest::newRow("Enter, main window") << false << false << int(Qt::Key_Enter);
+    QTest::newRow("Escape, over the map") << true << false << int(Qt::Key_Escape);
+    QTest::newRow("Space, over the map") << true << false << int(Qt::Key_Space);
+    QTest::newRow("Space, error box") << false << true << int(Qt::Key_Space);
+}
+
+// The box belongs to the active window, sits centred on it, offers no minimise or maximise
+// button, blocks every other window and closes with any of the keys a user expects of OK.
+void TestMessage::boxIsADialogOfTheWindowInUse()
+{
+    QFETCH(bool, overTheMap);
+    QFETCH(bool, error);
+    QFETCH(int, key);
+    QWidget* inUse = overTheMap ? static_cast<QWidget*>(&Form3->window()) : &Form1->window();
+    if (overTheMap)
+        Form3->Show();
+    inUse->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(inUse));
+
+    BoxSeen seen;
+    // Runs inside the box's own event loop; gone with this test if no box ever runs one.
+    QTimer inBox;
+    inBox.setSingleShot(true);
+    connect(&inBox, &QTimer::timeout, [&seen, key] {
+        QMessageBox* box = nullptr;
+        seen.shown = QTest::qWaitFor([&box] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return box && QApplication::activeWindow() == box;
+        });
+        if (!seen.shown)
+            return;
+        seen.owner = box->parentWidget();
+        seen.flags = box->windowFlags();
+        seen.modality = box->windowModality();
+        seen.title = box->windowTitle();
+        seen.centre = box->frameGeometry().center();
+        seen.ownerCentre = seen.owner ? seen.owner->frameGeometry().center() : QPoint();
+        seen.buttons = int(box->buttons().size());
+        seen.okDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        seen.okFocused = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        seen.closedByKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+        if (!seen.closedByKey)
+            box->done(0); // the test goes on and says what failed
+    });
+    inBox.start(0);
+    if (error)
+        ShowErrorMessage("chyba");
+    else
+        ShowMessage("Konec ");
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.owner, inUse);
+    QCOMPARE(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QCOMPARE(seen.title, QStringLiteral("Trasimo"));
+    QVERIFY2((seen.centre - seen.ownerCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4")
+                            .arg(seen.centre.x())
+                            .arg(seen.centre.y())
+                            .arg(seen.ownerCentre.x())
+                            .arg(seen.ownerCentre.y())));
+    QCOMPARE(seen.buttons, 1);
+    QVERIFY(seen.okDefault);
+    QVERIFY(seen.okFocused);
+    QVERIFY(seen.closedByKey);
+}
+
+QTEST_MAIN(TestMessage)
+#include "test_message.moc"
