@@ -1,5 +1,6 @@
 #include "platform/grid_widget.h"
 
+#include "platform/grid_accessible.h"
 #include "platform/qt_text.h"
 
 #include <QClipboard>
@@ -105,6 +106,7 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
                        QWidget* parent)
     : QAbstractScrollArea(parent), table_(table), look_(look), selection_(selection)
 {
+    InstallGridAccessibility();
     AddPendingPaint(this);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -143,7 +145,7 @@ void GridWidget::RequestChanges()
     // Cells out of view changed alone: the view already shows the table as it stands, and
     // the next change must be reported again.
     if (area.isEmpty())
-        table_.MarkShown();
+        markShown();
     else
         viewport()->update(area);
 }
@@ -289,6 +291,29 @@ int GridWidget::rowAt(int y) const
     return row < table_.RowCount() ? row : -1;
 }
 
+QRect GridWidget::cellRect(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= table_.ColCount() || row >= table_.RowCount())
+        return {};
+    const bool fixedCol = col < table_.FixedCols();
+    const bool fixedRow = row < table_.FixedRows();
+    if ((!fixedCol && col < leftCol()) || (!fixedRow && row < topRow()))
+        return {};
+    int x = 0;
+    for (int c = 0; c < table_.FixedCols() && c < col; ++c)
+        x += look_.colWidth(c) + 1;
+    for (int c = leftCol(); !fixedCol && c < col; ++c)
+        x += look_.colWidth(c) + 1;
+    const int y = fixedRow ? row * rowStride() : fixedHeight() + (row - topRow()) * rowStride();
+    return QRect(x, y, look_.colWidth(col), look_.defaultRowHeight) & viewport()->rect();
+}
+
+void GridWidget::markShown()
+{
+    AnnounceChangedCells(*this);
+    table_.MarkShown();
+}
+
 void GridWidget::scrollToCell(int col, int row)
 {
     if (col >= table_.FixedCols()) {
@@ -346,7 +371,7 @@ void GridWidget::paintEvent(QPaintEvent* event)
     // A paint of part of the grid, as when part of it is uncovered, leaves changed cells
     // outside that part to be asked for.
     if ((changed - event->region()).isEmpty())
-        table_.MarkShown();
+        markShown();
     else
         queueRequest();
     // Counts may change after the change handler ran; adjusting the bars from inside a
@@ -537,6 +562,15 @@ void GridWidget::showEvent(QShowEvent* event)
     updateScrollBars();
 }
 
+// As a desktop table does, the grid tells which cell has the keyboard once it gets it: from
+// the event queue, after the toolkit has announced the grid itself as the focus.
+void GridWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this, [this] { AnnounceCurrentCell(*this); }, Qt::QueuedConnection);
+}
+
 void GridWidget::scrollContentsBy(int, int)
 {
     // Fixed cells stay where they are, so the viewport cannot simply be shifted.
@@ -553,6 +587,7 @@ void GridWidget::moveCurrent(int col, int row, bool extend)
     }
     scrollToCell(selection_.col, selection_.row);
     viewport()->update();
+    AnnounceCurrentCell(*this);
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event)
@@ -603,10 +638,14 @@ bool GridWidget::isCopyKey(const QKeyEvent* event)
     return ctrlKey || event->matches(QKeySequence::Copy);
 }
 
+// The keys of a desktop table: arrows a cell, PageUp and PageDown a page of rows, Home and End
+// to either end of the row, with Ctrl to the first and the last cell; Shift with any of them
+// extends the selection from its anchor.
 bool GridWidget::navigate(const QKeyEvent* event)
 {
     int col = selection_.col;
     int row = selection_.row;
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     switch (event->key()) {
     case Qt::Key_Left:
         --col;
@@ -628,9 +667,13 @@ bool GridWidget::navigate(const QKeyEvent* event)
         break;
     case Qt::Key_Home:
         col = 0;
+        if (ctrl)
+            row = 0;
         break;
     case Qt::Key_End:
         col = table_.ColCount() - 1;
+        if (ctrl)
+            row = table_.RowCount() - 1;
         break;
     default:
         return false;

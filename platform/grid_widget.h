@@ -104,12 +104,17 @@ public:
     int leftCol() const;
     int topRow() const;
     void scrollToCell(int col, int row);
+    // Where the cell stands in the viewport; empty when it is out of view.
+    QRect cellRect(int col, int row) const;
+    const CellTable& table() const { return table_; }
+    const GridSelection& selection() const { return selection_; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -180,6 +185,8 @@ private:
     int dragRow(int y) const;
     bool colsFit(int first, int last) const;
     void moveCurrent(int col, int row, bool extend);
+    // The table is shown as it stands; assistive technology hears of what changed first.
+    void markShown();
     bool navigate(const QKeyEvent* event);
     // Asks, once until it is answered, for the changed cells to be repainted.
     void queueRequest();

@@ -67,6 +67,8 @@ private slots:
     void copyKeysPutSelectionOnClipboard_data();
     void copyKeysPutSelectionOnClipboard();
     void arrowKeysMoveAndExtendWithinScrollingCells();
+    void keysOfADesktopTableMoveTheCurrentCell_data();
+    void keysOfADesktopTableMoveTheCurrentCell();
     void keyboardScrollsCurrentCellIntoView();
     void mouseSelectsRanges();
     void fixedRowAndColumnStayWhileTheRestScrolls();
@@ -417,6 +419,85 @@ void TestGrid::arrowKeysMoveAndExtendWithinScrollingCells()
 
     QTest::keyClick(widget, Qt::Key_End); // a plain move collapses the range
     QCOMPARE(grid->SelectionText(), std::string("c4r3"));
+}
+
+void TestGrid::keysOfADesktopTableMoveTheCurrentCell_data()
+{
+    QTest::addColumn<QPoint>("start"); // the current cell (column, row) before the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("end"); // the current cell after it; y counts rows...
+    QTest::addColumn<int>("pages");  // ...plus this many pages of rows in view
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    const QPoint middle(3, 30);
+    // The grid has 8 columns and 60 rows, the first of each fixed.
+    QTest::newRow("Right") << middle << int(Qt::Key_Right) << none << QPoint(4, 30) << 0;
+    QTest::newRow("Left") << middle << int(Qt::Key_Left) << none << QPoint(2, 30) << 0;
+    QTest::newRow("Up") << middle << int(Qt::Key_Up) << none << QPoint(3, 29) << 0;
+    QTest::newRow("Down") << middle << int(Qt::Key_Down) << none << QPoint(3, 31) << 0;
+    QTest::newRow("Home: first column of the row")
+        << middle << int(Qt::Key_Home) << none << QPoint(1, 30) << 0;
+    QTest::newRow("End: last column of the row")
+        << middle << int(Qt::Key_End) << none << QPoint(7, 30) << 0;
+    QTest::newRow("Ctrl+Home: first cell")
+        << middle << int(Qt::Key_Home) << ctrl << QPoint(1, 1) << 0;
+    QTest::newRow("Ctrl+End: last cell")
+        << middle << int(Qt::Key_End) << ctrl << QPoint(7, 59) << 0;
+    QTest::newRow("keypad Ctrl+End")
+        << middle << int(Qt::Key_End) << (ctrl | Qt::KeypadModifier) << QPoint(7, 59) << 0;
+    QTest::newRow("PageUp") << middle << int(Qt::Key_PageUp) << none << QPoint(3, 30) << -1;
+    QTest::newRow("PageDown") << middle << int(Qt::Key_PageDown) << none << QPoint(3, 30) << 1;
+    QTest::newRow("PageDown on the last page")
+        << QPoint(3, 58) << int(Qt::Key_PageDown) << none << QPoint(3, 59) << 0;
+    QTest::newRow("PageUp on the first page")
+        << QPoint(3, 2) << int(Qt::Key_PageUp) << none << QPoint(3, 1) << 0;
+    QTest::newRow("Left in the first scrolling column")
+        << QPoint(1, 5) << int(Qt::Key_Left) << none << QPoint(1, 5) << 0;
+    QTest::newRow("Down in the last row")
+        << QPoint(2, 59) << int(Qt::Key_Down) << none << QPoint(2, 59) << 0;
+    QTest::newRow("Shift+End") << middle << int(Qt::Key_End) << shift << QPoint(7, 30) << 0;
+    QTest::newRow("Shift+Home") << middle << int(Qt::Key_Home) << shift << QPoint(1, 30) << 0;
+    QTest::newRow("Shift+Ctrl+Home")
+        << middle << int(Qt::Key_Home) << (shift | ctrl) << QPoint(1, 1) << 0;
+    QTest::newRow("Shift+Ctrl+End")
+        << middle << int(Qt::Key_End) << (shift | ctrl) << QPoint(7, 59) << 0;
+    QTest::newRow("Shift+PageDown")
+        << middle << int(Qt::Key_PageDown) << shift << QPoint(3, 30) << 1;
+    QTest::newRow("Shift+Up") << middle << int(Qt::Key_Up) << shift << QPoint(3, 29) << 0;
+}
+
+// A key moves the current cell and scrolls it into view; Shift keeps the anchor where the
+// selection started, without it the selection is the current cell alone.
+void TestGrid::keysOfADesktopTableMoveTheCurrentCell()
+{
+    QFETCH(QPoint, start);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, end);
+    QFETCH(int, pages);
+    showGrid(8, 60);
+    fillNamed(*grid, 8, 60);
+    const int page = (widget->viewport()->height() - 19) / 19;
+    QVERIFY(page > 2 && page < 25);
+    end.ry() += pages * page;
+    grid->Select(start.x(), start.y(), start.x(), start.y());
+
+    QTest::keyClick(widget, Qt::Key(key), modifiers);
+    const QPoint anchor = modifiers.testFlag(Qt::ShiftModifier) ? start : end;
+    const QRect range(QPoint(std::min(anchor.x(), end.x()), std::min(anchor.y(), end.y())),
+                      QPoint(std::max(anchor.x(), end.x()), std::max(anchor.y(), end.y())));
+    std::string expected;
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+        for (int col = range.left(); col <= range.right(); ++col) {
+            expected += QStringLiteral("c%1r%2").arg(col).arg(row).toStdString();
+            expected += col < range.right() ? "\t" : (row < range.bottom() ? "\n" : "");
+        }
+    }
+    QCOMPARE(grid->SelectionText(), expected);
+    QVERIFY(widget->topRow() <= end.y() && end.y() < widget->topRow() + page);
+    QVERIFY(widget->leftCol() <= end.x() && widget->colAt(widget->viewport()->width() - 1) != 0);
 }
 
 void TestGrid::keyboardScrollsCurrentCellIntoView()
