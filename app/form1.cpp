@@ -34,6 +34,7 @@ TForm1::TForm1()
     _min.SetHint("Nalezený minimální součet spojů - heuristicky");
     _MinR.SetHint("Nalezený minimální součet spojů - brutální silou");
     _MinRuc.SetHint("Součet spojů - ručně");
+    _PocMest.SetArrowNames("Zvýšit počet měst", "Snížit počet měst");
     Button1.OnClick = [this] { Button1Click(); };
     Button3.OnClick = [this] { Button3Click(); };
     _min.OnDblClick = [this] { _minDblClick(); };

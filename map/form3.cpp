@@ -13,6 +13,8 @@ TForm3::TForm3()
     SetFixedClientSize(641, 498);
     I1.SetHint("Dvojklik - město\nKlik a tažení myši - spoj\nPravé tlačítko myši - Menu");
     I1.SetPopupMenu(&PopupMenu1);
+    I1.SetAccessibleName("Mapa");
+    I1.OnDescribe = [this] { return Contents.Describe(); };
     I1.OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         I1MouseDown(b, s, x, y);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/map_contents.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/menu.h"
@@ -18,6 +19,9 @@ public:
     TMenuItem& Hamiltonovskcesta1;
     TMenuItem& Spotidlkuspoje1;
     TMenuItem& Nulujispoje1;
+
+    // What the picture shows, told to a screen reader as the image's description.
+    MapContents Contents;
 
     // Drag state of a link being drawn.
     TPenMode SavedPenMode = pmCopy;

@@ -26,6 +26,7 @@ void TForm1::ClearMap()
 {
     canvas().Brush.Color = clWhite;
     canvas().FillRect(0, 0, Form3->ClientWidth(), Form3->ClientHeight());
+    Form3->Contents.Clear();
 }
 
 void TForm1::DrawCity(int r)
@@ -39,6 +40,7 @@ void TForm1::DrawCity(int r)
     const int y = cityY(r);
     c.Ellipse(x - CityRadius, y - CityRadius, x + CityRadius, y + CityRadius);
     c.TextOut(x, y + 2, Form2->SG.Cell(0, r));
+    ++Form3->Contents.cities;
 }
 
 void TForm1::DrawLinksFrom(int a)
@@ -56,6 +58,7 @@ void TForm1::DrawAllLinks()
     const int n = _PocMest.Position();
     if (n < 2)
         return;
+    Form3->Contents.allLinks = true;
     for (int a = 1; a <= n - 1; ++a)
         DrawLinksFrom(a);
 }
@@ -69,6 +72,8 @@ void TForm1::DrawTour()
     for (int r = 2; r <= n; ++r)
         c.LineTo(cityX(r), cityY(r));
     c.LineTo(cityX(1), cityY(1));
+    // Over fewer than two cities the line is a dot, no round trip one could follow.
+    Form3->Contents.tour = Form3->Contents.tour || n >= 2;
 }
 
 void TForm1::Msta1Click()

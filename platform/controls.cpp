@@ -270,6 +270,8 @@ struct TUpDown::Impl
 {
     std::unique_ptr<ArrowKeys> keys;
     std::unique_ptr<ArrowPair> pair; // gone before the keys it watches through
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
 };
 
 TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int position)
@@ -293,7 +295,32 @@ TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int po
     impl_->keys = std::make_unique<ArrowKeys>(*this);
     edit->installEventFilter(impl_->keys.get());
     impl_->pair->installEventFilter(impl_->keys.get());
+    impl_->up = up;
+    impl_->down = down;
+    // Typed text moves the position as much as the arrows do.
+    QObject::connect(edit, &QLineEdit::textChanged, impl_->pair.get(), [this] { tellPosition(); });
     SetPosition(position);
+}
+
+void TUpDown::SetArrowNames(std::string_view up, std::string_view down)
+{
+    impl_->up->setAccessibleName(toQString(up));
+    impl_->down->setAccessibleName(toQString(down));
+    // The pair, a stop of the tab order, is read as the count it steps.
+    impl_->pair->setAccessibleName(toQString(associate_.LabelCaption()));
+    tellPosition();
+}
+
+// The arrows read "Počet měst: 6"; at a bound, the arrow that cannot step further says so.
+void TUpDown::tellPosition() const
+{
+    const QString position =
+        toQString(associate_.LabelCaption()) + QStringLiteral(" %1").arg(Position());
+    impl_->up->setAccessibleDescription(Position() >= max_ ? position + QStringLiteral(", nejvíce")
+                                                           : position);
+    impl_->down->setAccessibleDescription(
+        Position() <= min_ ? position + QStringLiteral(", nejméně") : position);
+    impl_->pair->setAccessibleDescription(position);
 }
 
 TUpDown::~TUpDown()

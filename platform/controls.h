@@ -76,8 +76,14 @@ public:
     void Step(int delta);
     int Min() const { return min_; }
     int Max() const { return max_; }
+    // What assistive technology reads for the two arrows, which show no text: each is named
+    // for the step it makes, and both tell the position they step, e.g. "Počet měst: 6",
+    // from the edit's caption. The pair itself is named by that caption.
+    void SetArrowNames(std::string_view up, std::string_view down);
 
 private:
+    void tellPosition() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int min_;

@@ -55,6 +55,11 @@ std::string TImage::Hint() const
     return impl_->widget->toolTip().toStdString();
 }
 
+void TImage::SetAccessibleName(std::string_view name)
+{
+    impl_->widget->setAccessibleName(toQString(name));
+}
+
 void TImage::SetPopupMenu(TPopupMenu* menu)
 {
     impl_->widget->SetPopupMenu(menu);

@@ -60,6 +60,10 @@ public:
     void SetHint(std::string_view hint);
     std::string Hint() const;
     void SetPopupMenu(TPopupMenu* menu);
+    // What assistive technology reads for the image: a name, and a description asked of
+    // OnDescribe only when one is wanted, so that drawing never keeps one up to date.
+    void SetAccessibleName(std::string_view name);
+    std::function<std::string()> OnDescribe;
 
     std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
     std::function<void(TShiftState, int x, int y)> OnMouseMove;

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/form_window.h"
+#include "platform/image_accessible.h"
 #include "platform/menu.h"
 
 #include <QMouseEvent>
@@ -51,6 +52,7 @@ QPoint pointOf(const QMouseEvent& event)
 
 ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image)
 {
+    InstallImageAccessibility();
     // Moves without a button held are reported too.
     setMouseTracking(true);
     // The right button is an ordinary button here: its release comes first, and only then
@@ -115,6 +117,7 @@ void ImageWidget::RequestChanges()
         return;
     requested_ += changes;
     update(changes);
+    AnnounceDescription(*this);
 }
 
 void ImageWidget::RepaintNow()
@@ -125,6 +128,7 @@ void ImageWidget::RepaintNow()
         repaint();
     else
         repaint(requested_);
+    AnnounceDescription(*this);
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event)

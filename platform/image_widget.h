@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 // Shows the picture of a TImage and turns the toolkit's mouse events into the image's.
 class ImageWidget : public QWidget, public PendingPaint
@@ -26,6 +27,9 @@ public:
     // Paints at once what changed, or the whole picture when nothing did.
     void RepaintNow();
     void SetPopupMenu(TPopupMenu* menu) { popup_ = menu; }
+    const TImage& image() const { return image_; }
+    // The description assistive technology was last told of.
+    std::string announcedDescription;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
