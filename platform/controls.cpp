@@ -314,12 +314,15 @@ void TUpDown::SetArrowNames(std::string_view up, std::string_view down)
 // The arrows read "Počet měst: 6"; at a bound, the arrow that cannot step further says so.
 void TUpDown::tellPosition() const
 {
-    const QString position =
-        toQString(associate_.LabelCaption()) + QStringLiteral(" %1").arg(Position());
-    impl_->up->setAccessibleDescription(Position() >= max_ ? position + QStringLiteral(", nejvíce")
-                                                           : position);
-    impl_->down->setAccessibleDescription(
-        Position() <= min_ ? position + QStringLiteral(", nejméně") : position);
+    // Read as the program would read it now, without taking the text: only a read by the
+    // program moves the position it keeps.
+    int now = position_;
+    parsePosition(associate_.Text(), min_, max_, now);
+    const QString position = toQString(associate_.LabelCaption()) + QStringLiteral(" %1").arg(now);
+    impl_->up->setAccessibleDescription(now >= max_ ? position + QStringLiteral(", nejvíce")
+                                                    : position);
+    impl_->down->setAccessibleDescription(now <= min_ ? position + QStringLiteral(", nejméně")
+                                                      : position);
     impl_->pair->setAccessibleDescription(position);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/grid_accessible.h"
 
+#include "platform/assistive_listening.h"
 #include "platform/grid_widget.h"
 #include "platform/qt_text.h"
 
@@ -322,19 +323,19 @@ void InstallGridAccessibility()
 
 void AnnounceCurrentCell(GridWidget& widget)
 {
-    if (!QAccessible::isActive() || !widget.hasFocus())
+    if (!AssistiveTechnologyListens() || !widget.hasFocus())
         return;
     const GridSelection& s = widget.selection();
     if (!inCounts(widget.table(), s.col, s.row))
         return;
     QAccessibleEvent event(&widget, QAccessible::Focus);
     event.setChild(childIndex(widget.table(), s.col, s.row));
-    QAccessible::updateAccessibility(&event);
+    TellAssistiveTechnology(event);
 }
 
 void AnnounceChangedCells(GridWidget& widget)
 {
-    if (!QAccessible::isActive())
+    if (!AssistiveTechnologyListens())
         return;
     const CellTable& table = widget.table();
     if (!table.ChangedSinceShown())
@@ -346,7 +347,7 @@ void AnnounceChangedCells(GridWidget& widget)
     if (!table.ChangedCells(left, top, right, bottom)) {
         QAccessibleTableModelChangeEvent event(&widget,
                                                QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&event);
+        TellAssistiveTechnology(event);
         return;
     }
     right = std::min(right, table.ColCount() - 1);
@@ -358,7 +359,7 @@ void AnnounceChangedCells(GridWidget& widget)
         table.CellChangedSinceShown(s.col, s.row)) {
         QAccessibleEvent event(&widget, QAccessible::NameChanged);
         event.setChild(childIndex(table, s.col, s.row));
-        QAccessible::updateAccessibility(&event);
+        TellAssistiveTechnology(event);
         return;
     }
     QAccessibleTableModelChangeEvent event(&widget, QAccessibleTableModelChangeEvent::DataChanged);
@@ -366,5 +367,5 @@ void AnnounceChangedCells(GridWidget& widget)
     event.setFirstColumn(left);
     event.setLastRow(bottom);
     event.setLastColumn(right);
-    QAccessible::updateAccessibility(&event);
+    TellAssistiveTechnology(event);
 }

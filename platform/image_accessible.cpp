@@ -1,5 +1,6 @@
 #include "platform/image_accessible.h"
 
+#include "platform/assistive_listening.h"
 #include "platform/image_widget.h"
 #include "platform/qt_text.h"
 
@@ -48,12 +49,12 @@ void InstallImageAccessibility()
 
 void AnnounceDescription(ImageWidget& widget)
 {
-    if (!QAccessible::isActive() || !widget.image().OnDescribe)
+    if (!AssistiveTechnologyListens() || !widget.image().OnDescribe)
         return;
     const std::string description = widget.image().OnDescribe();
     if (description == widget.announcedDescription)
         return;
     widget.announcedDescription = description;
     QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    TellAssistiveTechnology(event);
 }

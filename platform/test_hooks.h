@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class QAccessibleEvent;
 class TApplication;
 class TImage;
 class TStringAlignGrid;
@@ -21,6 +22,10 @@ void SetPumpHook(TApplication& application, std::function<void()> hook);
 // When set, receives the text of each message box, error boxes included, instead of a box
 // being shown.
 void SetMessageHook(std::function<void(const std::string&)> hook);
+
+// Takes the place of the desktop's bridge to assistive technology, absent offscreen: the grids
+// and images tell the listener what they would tell a screen reader. An empty one ends it.
+void ListenAsAssistiveTechnology(std::function<void(QAccessibleEvent&)> listener);
 
 // The widget that shows an image's picture and takes its mouse events.
 ImageWidget& ImageWidgetOf(const TImage& image);

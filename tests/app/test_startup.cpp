@@ -6,6 +6,7 @@
 #include "search/form5.h"
 #include "support/app_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,8 @@ private slots:
     void arrowsFollowTheEditInTheTabOrder();
     void heldArrowRepeatsUntilReleased_data();
     void heldArrowRepeatsUntilReleased();
+    void arrowsTellAScreenReaderTheCountTheyStep_data();
+    void arrowsTellAScreenReaderTheCountTheyStep();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -356,4 +359,46 @@ void TestStartup::heldArrowRepeatsUntilReleased()
 }
 
 QTEST_MAIN(TestStartup)
+void TestStartup::arrowsTellAScreenReaderTheCountTheyStep_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the position set, 6
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::newRow("at start") << "" << 6 << "Počet měst: 6"
+                              << "Počet měst: 6";
+    QTest::newRow("at the top") << "" << 100 << "Počet měst: 100, nejvíce"
+                                << "Počet měst: 100";
+    QTest::newRow("at the bottom") << "" << 0 << "Počet měst: 0"
+                                   << "Počet měst: 0, nejméně";
+    QTest::newRow("typed") << "42" << 6 << "Počet měst: 42"
+                           << "Počet měst: 42";
+    QTest::newRow("typed, not a count") << "abc" << 6 << "Počet měst: 6"
+                                        << "Počet měst: 6";
+}
+
+// Named for the step they make, the arrows tell the count they step as the program would read
+// it, and which of them has reached its bound.
+void TestStartup::arrowsTellAScreenReaderTheCountTheyStep()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    Form1->_PocMest.SetPosition(position);
+    if (!typed.isEmpty())
+        countEdit()->setText(typed);
+    QAccessibleInterface* upArrow = QAccessible::queryAccessibleInterface(arrow(Qt::UpArrow));
+    QAccessibleInterface* downArrow = QAccessible::queryAccessibleInterface(arrow(Qt::DownArrow));
+    QCOMPARE(upArrow->text(QAccessible::Name), QString::fromUtf8("Zvýšit počet měst"));
+    QCOMPARE(downArrow->text(QAccessible::Name), QString::fromUtf8("Snížit počet měst"));
+    QCOMPARE(upArrow->text(QAccessible::Description), up);
+    QCOMPARE(downArrow->text(QAccessible::Description), down);
+    QCOMPARE(QAccessible::queryAccessibleInterface(arrow(Qt::UpArrow)->parentWidget())
+                 ->text(QAccessible::Name),
+             QString::fromUtf8("Počet měst:"));
+    // The arrows show no text of their own.
+    QVERIFY(arrow(Qt::UpArrow)->text().isEmpty() && arrow(Qt::UpArrow)->toolTip().isEmpty());
+}
+
 #include "test_startup.moc"

@@ -1,11 +1,13 @@
 #include "map/city_size.h"
 #include "map/form3.h"
 #include "model/form2.h"
+#include "platform/test_hooks.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
 #include "support/city_points.h"
 #include "support/picture.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <cstdint>
@@ -118,6 +120,8 @@ private slots:
     void penStateLeftByEachOperation_data();
     void penStateLeftByEachOperation();
     void cityIsCircleWithNameOnWhiteBox();
+    void mapIsDescribedByWhatItShows_data();
+    void mapIsDescribedByWhatItShows();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -274,6 +278,55 @@ void TestMapDrawing::cityIsCircleWithNameOnWhiteBox()
         for (int x = 200; x < 212; ++x)
             inked = inked || picture().Pixel(x, y) != white;
     QVERIFY(inked);
+}
+
+void TestMapDrawing::mapIsDescribedByWhatItShows_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("N=0 Města") << 0 << "Města"
+                               << "žádné město, bez spojů";
+    QTest::newRow("N=1 Spoje") << 1 << "Spoje"
+                               << "1 město, bez spojů";
+    QTest::newRow("N=6 Města") << 6 << "Města"
+                               << "6 měst, bez spojů";
+    QTest::newRow("N=6 Spoje") << 6 << "Spoje"
+                               << "6 měst a okružní cesta";
+    QTest::newRow("N=6 Spoje všechny") << 6 << "Spoje všechny"
+                                       << "6 měst a všechna spojení";
+}
+
+// The map image is a picture named "Mapa" whose description says what the command drew, told
+// once when it changes and not again while it stays.
+void TestMapDrawing::mapIsDescribedByWhatItShows()
+{
+    QFETCH(int, n);
+    QFETCH(QString, command);
+    QFETCH(QString, description);
+    writeCities(citiesApart.first(n));
+    Form1->Msta1Click();
+    QCoreApplication::processEvents();
+    Form1->Msta1Click(); // a command that changes nothing the description says
+    QCoreApplication::processEvents();
+    QObject* image = &ImageWidgetOf(Form3->I1);
+    const QString before =
+        QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description);
+    QStringList told;
+    ListenAsAssistiveTechnology([&](QAccessibleEvent& event) {
+        if (event.object() == image && event.type() == QAccessible::DescriptionChanged)
+            told << QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description);
+    });
+    choose(command);
+    choose(command);
+    QCoreApplication::processEvents();
+    ListenAsAssistiveTechnology({});
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(image);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), QString("Mapa"));
+    QCOMPARE(picture->text(QAccessible::Description), description);
+    QCOMPARE(told, description == before ? QStringList() : QStringList{description});
 }
 
 QTEST_MAIN(TestMapDrawing)
