@@ -3,6 +3,7 @@
 #include "platform/design_font.h"
 #include "platform/form.h"
 #include "platform/pending_paints.h"
+#include "platform/platform_choice.h"
 #include "platform/test_hooks.h"
 
 #include <QApplication>
@@ -36,8 +37,10 @@ void identifyToDesktop()
 TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>())
 {
     // Tests share one toolkit application between many of ours.
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        AskForPlatform(argc, argv);
         toolkit_->ownedApp = std::make_unique<QApplication>(argc, argv);
+    }
     // Only the main window's close ends the program, never the last visible window's.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DesignFont());
