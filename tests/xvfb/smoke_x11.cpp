@@ -687,9 +687,12 @@ void SmokeX11::messageIsADialogOfTheWindowInUse()
     start();
     if (QTest::currentTestFailed())
         return;
-    QLineEdit* count = Form1->window().client()->findChild<QLineEdit*>();
-    QVERIFY(click(*count));
-    QTRY_VERIFY(isActive(*Form1));
+    // The user works in the main window: activated as a task bar does it.
+    if (windowManagerRuns())
+        QVERIFY(xdotool({"windowactivate", "--sync", QString::number(xId(*Form1))}));
+    else
+        QVERIFY(click(*Form1->window().client()->findChild<QLineEdit*>()));
+    QTRY_VERIFY_WITH_TIMEOUT(isActive(*Form1), 10000);
 
     BoxSeen seen;
     QTimer inBox;
