@@ -665,7 +665,7 @@ void Sequence::onPump()
 void Sequence::requestStop(const std::string& reason)
 {
     note("double-click on _min (stop " + reason + ")");
-    ui::doubleClick(ui::labelAt(*Form1, 17, 53), QPoint(3, 3));
+    ui::doubleClick(ui::labelOf(*Form1, Form1->_min), QPoint(3, 3));
     stopSinceRunStart_ = true;
     for (Effects& run : runs_)
         run.stopped = true;
@@ -1154,7 +1154,7 @@ void Sequence::minDoubleClick(bool onMin)
     }
     note("double-click on _MinR");
     const bool before = Form1->StopRequested;
-    ui::doubleClick(ui::labelAt(*Form1, 60, 53), QPoint(3, 3));
+    ui::doubleClick(ui::labelOf(*Form1, Form1->_MinR), QPoint(3, 3));
     check(Form1->StopRequested == before, "a double-click on _MinR changed the stop request");
 }
 

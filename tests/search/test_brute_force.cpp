@@ -136,12 +136,12 @@ bool mapShowsCityTable()
 
 QLabel* minLabel()
 {
-    return ui::labelAt(*Form1, Form1->_min.Left(), Form1->_min.Top());
+    return ui::labelOf(*Form1, Form1->_min);
 }
 
 QLabel* minRLabel()
 {
-    return ui::labelAt(*Form1, Form1->_MinR.Left(), Form1->_MinR.Top());
+    return ui::labelOf(*Form1, Form1->_MinR);
 }
 
 void doubleClick(QLabel* label)

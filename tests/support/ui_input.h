@@ -89,11 +89,12 @@ inline QPushButton* button(const TForm& form, const std::string& caption)
     return nullptr;
 }
 
-inline QLabel* labelAt(const TForm& form, int left, int top)
+// The widget that shows a label of the window, found where the label says it stands.
+inline QLabel* labelOf(const TForm& form, const TLabel& label)
 {
-    for (QLabel* label : client(form)->findChildren<QLabel*>())
-        if (label->pos() == QPoint(left, top))
-            return label;
+    for (QLabel* widget : client(form)->findChildren<QLabel*>())
+        if (widget->pos() == QPoint(label.Left(), label.Top()))
+            return widget;
     return nullptr;
 }
 
