@@ -1,0 +1,69 @@
+// The two searches from the menu, and the double-clicks on the captions that stop a run.
+
+#include "app/form1.h"
+#include "model/form2.h"
+#include "search/form5.h"
+#include "sequence.h"
+#include "support/ui_input.h"
+
+#include <set>
+
+Effects Sequence::heuristic()
+{
+    note("menu Řeš optimální > \"Řešení heuristické\"");
+    const Snapshot baseBefore = snapshot(Form5->SG, 2);
+    chooseCommand(Form1->e1, 2, 0);
+    ++heuristics_;
+    expected_.messageShown();
+    checks_.afterHeuristic(baseBefore);
+    Effects effects;
+    effects.heuristic = true;
+    return effects;
+}
+
+Effects Sequence::bruteForce()
+{
+    note("menu Řeš optimální > \"Řešení brutální silou\"");
+    if (expected_.quit) {
+        const Snapshot before = snapshot(Form2->SG);
+        const long steps = totalSteps_;
+        chooseCommand(Form1->e1, 2, 1);
+        check(totalSteps_ == steps && snapshot(Form2->SG) == before,
+              "a brute-force run started after the quit request");
+        return {};
+    }
+    const int m = Form2->SG.RowCount() - 1;
+    std::set<std::string> names;
+    bool plainNames = true;
+    for (int r = 1; r <= m; ++r) {
+        plainNames = plainNames && Form2->SG.Cell(0, r).size() == 1;
+        names.insert(Form2->SG.Cell(0, r));
+    }
+    plainNames = plainNames && int(names.size()) == m;
+    const long stepsBefore = totalSteps_;
+    runs_.emplace_back();
+    stopSinceRunStart_ = false;
+    expected_.rebuilt = true;
+    ++place_.depth;
+    chooseCommand(Form1->e1, 2, 1);
+    --place_.depth;
+    const Effects run = runs_.back();
+    runs_.pop_back();
+    ++(expected_.quit ? runsEndedByQuit_ : run.stopped ? runsStopped_ : runsToTheEnd_);
+    checks_.afterRun(run, stopSinceRunStart_, totalSteps_ - stepsBefore, m, plainNames);
+    if (!runs_.empty())
+        runs_.back().nested = true;
+    return run;
+}
+
+void Sequence::minDoubleClick(bool onMin)
+{
+    if (onMin) {
+        requestStop("by the user");
+        return;
+    }
+    note("double-click on _MinR");
+    const bool before = Form1->StopRequested;
+    ui::doubleClick(ui::labelOf(*Form1, Form1->_MinR), QPoint(3, 3));
+    check(Form1->StopRequested == before, "a double-click on _MinR changed the stop request");
+}
