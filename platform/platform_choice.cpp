@@ -1,5 +1,7 @@
 #include "platform/platform_choice.h"
 
+#include <QByteArray>
+
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
@@ -43,5 +45,5 @@ void AskForPlatform(int argc, const char* const* argv)
     const std::string platform =
         PlatformToRunOn(argc, argv, [](const char* name) { return std::getenv(name); });
     if (!platform.empty())
-        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
 }

@@ -87,9 +87,13 @@ done
 
 # The program's own windows have no controls of the server's: what is in them is reached by
 # where it is. The client area of the main window starts with the menu bar, "Okna" at its left.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-origin_x=$X
-origin_y=$Y
+# xdotool counts the frame's offset twice for a window the window manager has reparented;
+# xwininfo gives the client area's place on the screen.
+origin() {
+  xwininfo -id "$main" | sed -n "s/^ *Absolute upper-left $1: *//p"
+}
+origin_x=$(origin X)
+origin_y=$(origin Y)
 click() {
   xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
 }
