@@ -4,7 +4,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "model/form6.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/cell_table.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 #include <memory>
 #include <string>

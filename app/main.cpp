@@ -1,5 +1,5 @@
 #include "app/window_set.h"
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "map/map_contents.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/menu.h"
+#include "platform/image/image.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 #include <cstdint>
 

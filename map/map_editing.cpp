@@ -4,7 +4,7 @@
 #include "model/city_key.h"
 #include "model/form2.h"
 #include "model/form6.h"
-#include "platform/message.h"
+#include "platform/windows/message.h"
 #include "search/form5.h"
 
 #include <string>

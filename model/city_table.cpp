@@ -3,7 +3,7 @@
 #include "model/distance_matrix.h"
 #include "model/form2.h"
 #include "model/legs.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 
 std::string TForm1::CityName(int index) const
 {

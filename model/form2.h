@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/form.h"
 
 // The city table window "Souřadnice".
 class TForm2 : public TForm

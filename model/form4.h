@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/distance_matrix_writer.h"
-#include "platform/form.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/form.h"
 
 // The distance table window "Vzdálenosti měst".
 class TForm4 : public TForm

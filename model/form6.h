@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/form.h"
 
 // The link table window "Ruční spoje": the lengths of the links drawn by hand on the map.
 class TForm6 : public TForm

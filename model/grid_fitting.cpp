@@ -1,7 +1,7 @@
 #include "model/grid_fitting.h"
 
-#include "platform/form.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/form.h"
 
 void FitGridToClientArea(const TForm& window, TStringAlignGrid& grid)
 {

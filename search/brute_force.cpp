@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "map/form3.h"
 #include "model/form2.h"
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
 

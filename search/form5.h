@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/cell_table.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 // The tour store, never shown: the base arrangement a search starts from, the best one
 // recorded, and the leg sums of both.

@@ -2,7 +2,7 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form4.h"
-#include "platform/message.h"
+#include "platform/windows/message.h"
 #include "search/form5.h"
 #include "search/nearest_city.h"
 

@@ -1,6 +1,6 @@
 #include "model/form2.h"
 #include "model/form4.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "support/app_fixture.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 // them drawn dotted. Prints the time of one redraw.
 
 #include "map/city_size.h"
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 
 #include <QGuiApplication>
 

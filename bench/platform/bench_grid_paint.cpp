@@ -1,6 +1,6 @@
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QTest>
 

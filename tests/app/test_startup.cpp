@@ -2,7 +2,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "model/form6.h"
-#include "platform/form_window.h"
+#include "platform/windows/form_window.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "map/city_size.h"
 #include "map/form3.h"
 #include "model/form2.h"
-#include "platform/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
 #include "support/city_points.h"

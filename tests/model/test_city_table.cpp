@@ -1,6 +1,6 @@
 #include "map/form3.h"
 #include "model/form2.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
 

@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 #include "support/picture.h"
 
 #include <QTest>

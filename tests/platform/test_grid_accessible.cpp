@@ -1,7 +1,7 @@
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/grid.h"
-#include "platform/test_hooks.h"
+#include "platform/grid/grid.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QAccessible>
 #include <QTest>

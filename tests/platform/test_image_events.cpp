@@ -1,8 +1,8 @@
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/image.h"
-#include "platform/menu.h"
-#include "platform/test_hooks.h"
+#include "platform/image/image.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
+#include "platform/windows/menu.h"
 #include "support/paint_watch.h"
 #include "support/ui_input.h"
 

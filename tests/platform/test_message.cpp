@@ -1,6 +1,6 @@
 #include "map/form3.h"
-#include "platform/form_window.h"
-#include "platform/message.h"
+#include "platform/windows/form_window.h"
+#include "platform/windows/message.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // fill is split in two, which nothing defers.
 
 #include "map/city_size.h"
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/platform_choice.h"
+#include "platform/runtime/platform_choice.h"
 
 #include <QTest>
 

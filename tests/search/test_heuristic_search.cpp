@@ -1,7 +1,7 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form4.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"

@@ -2,8 +2,8 @@
 
 #include "app/form1.h"
 #include "app/window_set.h"
-#include "platform/application.h"
-#include "platform/test_hooks.h"
+#include "platform/runtime/application.h"
+#include "platform/testing/test_hooks.h"
 
 #include <string>
 #include <vector>

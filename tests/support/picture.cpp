@@ -1,7 +1,7 @@
 #include "support/picture.h"
 
 #include "map/form3.h"
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 
 #include "app/form1.h"
 #include "map/form3.h"
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/grid_widget.h"
-#include "platform/test_hooks.h"
+#include "platform/grid/grid_widget.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "app/form1.h"
 #include "app/window_set.h"
 #include "model/form2.h"
-#include "platform/application.h"
-#include "platform/form_window.h"
-#include "platform/platform_choice.h"
-#include "platform/test_hooks.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/platform_choice.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form_window.h"
 
 #include <QApplication>
 #include <QLabel>

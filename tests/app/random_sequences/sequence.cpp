@@ -3,8 +3,8 @@
 #include "app/form1.h"
 #include "map/city_size.h"
 #include "model/form2.h"
-#include "platform/random.h"
-#include "platform/test_hooks.h"
+#include "platform/random/random.h"
+#include "platform/testing/test_hooks.h"
 #include "support/app_fixture.h"
 #include "support/ui_input.h"
 

@@ -5,7 +5,7 @@
 #include "model/form2.h"
 #include "model/form4.h"
 #include "model/form6.h"
-#include "platform/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 #include "sequence.h"
 #include "support/app_fixture.h"
 #include "support/ui_input.h"

@@ -1,4 +1,4 @@
-#include "platform/design_font.h"
+#include "platform/runtime/design_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "platform/image_accessible.h"
+#include "platform/accessibility/image_accessible.h"
 
-#include "platform/assistive_listening.h"
-#include "platform/image_widget.h"
-#include "platform/qt_text.h"
+#include "platform/image/image_widget.h"
+#include "platform/runtime/assistive_listening.h"
+#include "platform/runtime/qt_text.h"
 
 #include <QAccessibleWidget>
 

@@ -1,9 +1,9 @@
-#include "platform/form.h"
+#include "platform/windows/form.h"
 
-#include "platform/application.h"
-#include "platform/dispatch.h"
-#include "platform/form_window.h"
-#include "platform/qt_text.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/windows/form_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

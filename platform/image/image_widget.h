@@ -2,8 +2,8 @@
 
 // Internal to the platform layer: the toolkit widget behind a TImage.
 
-#include "platform/image.h"
-#include "platform/pending_paints.h"
+#include "platform/image/image.h"
+#include "platform/runtime/pending_paints.h"
 
 #include <QImage>
 #include <QRegion>

@@ -1,10 +1,10 @@
-#include "platform/menu.h"
+#include "platform/windows/menu.h"
 
-#include "platform/dispatch.h"
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/pending_paints.h"
-#include "platform/qt_text.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/runtime/pending_paints.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QAction>
 #include <QMenu>

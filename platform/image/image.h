@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/assistive_listening.h"
+#include "platform/runtime/assistive_listening.h"
 
-#include "platform/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 
 #include <QAccessible>
 

@@ -1,9 +1,9 @@
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
 
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/grid_widget.h"
-#include "platform/test_hooks.h"
+#include "platform/grid/grid_widget.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
-#include "platform/image_widget.h"
+#include "platform/image/image_widget.h"
 
-#include "platform/dispatch.h"
-#include "platform/form_window.h"
-#include "platform/image_accessible.h"
-#include "platform/menu.h"
+#include "platform/accessibility/image_accessible.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/windows/form_window.h"
+#include "platform/windows/menu.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -3,7 +3,7 @@
 // Internal to the platform layer: the toolkit widget behind a TStringAlignGrid.
 
 #include "model/cell_table.h"
-#include "platform/pending_paints.h"
+#include "platform/runtime/pending_paints.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>

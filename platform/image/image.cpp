@@ -1,10 +1,10 @@
-#include "platform/image.h"
+#include "platform/image/image.h"
 
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/image_widget.h"
-#include "platform/qt_text.h"
-#include "platform/test_hooks.h"
+#include "platform/image/image_widget.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 TImage::TImage(TForm& owner, int left, int top, int width, int height)
     : impl_(std::make_unique<Impl>())

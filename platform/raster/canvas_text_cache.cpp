@@ -1,7 +1,7 @@
-#include "platform/canvas_text_cache.h"
+#include "platform/raster/canvas_text_cache.h"
 
-#include "platform/design_font.h"
-#include "platform/qt_text.h"
+#include "platform/runtime/design_font.h"
+#include "platform/runtime/qt_text.h"
 
 #include <QFont>
 #include <QFontMetrics>

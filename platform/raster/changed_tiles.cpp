@@ -1,6 +1,6 @@
-#include "platform/changed_tiles.h"
+#include "platform/raster/changed_tiles.h"
 
-#include "platform/line_axes.h"
+#include "platform/raster/line_axes.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "platform/grid_accessible.h"
+#include "platform/accessibility/grid_accessible.h"
 
-#include "platform/assistive_listening.h"
-#include "platform/grid_widget.h"
-#include "platform/qt_text.h"
+#include "platform/grid/grid_widget.h"
+#include "platform/runtime/assistive_listening.h"
+#include "platform/runtime/qt_text.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

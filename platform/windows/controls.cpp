@@ -1,9 +1,9 @@
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
-#include "platform/dispatch.h"
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/qt_text.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>

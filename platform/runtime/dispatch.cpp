@@ -1,7 +1,7 @@
-#include "platform/dispatch.h"
+#include "platform/runtime/dispatch.h"
 
-#include "platform/message.h"
-#include "platform/pending_paints.h"
+#include "platform/runtime/pending_paints.h"
+#include "platform/windows/message.h"
 
 #include <exception>
 

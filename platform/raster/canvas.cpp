@@ -1,9 +1,9 @@
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 
-#include "platform/canvas_layer.h"
-#include "platform/canvas_text_cache.h"
-#include "platform/changed_tiles.h"
-#include "platform/line_axes.h"
+#include "platform/raster/canvas_layer.h"
+#include "platform/raster/canvas_text_cache.h"
+#include "platform/raster/changed_tiles.h"
+#include "platform/raster/line_axes.h"
 
 #include <algorithm>
 #include <cmath>

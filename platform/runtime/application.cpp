@@ -1,10 +1,10 @@
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 
-#include "platform/design_font.h"
-#include "platform/form.h"
-#include "platform/pending_paints.h"
-#include "platform/platform_choice.h"
-#include "platform/test_hooks.h"
+#include "platform/runtime/design_font.h"
+#include "platform/runtime/pending_paints.h"
+#include "platform/runtime/platform_choice.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
-#include "platform/message.h"
+#include "platform/windows/message.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/form_window.h"
-#include "platform/pending_paints.h"
-#include "platform/qt_text.h"
-#include "platform/test_hooks.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/pending_paints.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/testing/test_hooks.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_window.h"
 
 #include <QApplication>
 #include <QGridLayout>

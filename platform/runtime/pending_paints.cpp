@@ -1,4 +1,4 @@
-#include "platform/pending_paints.h"
+#include "platform/runtime/pending_paints.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/canvas_layer.h"
+#include "platform/raster/canvas_layer.h"
 
 #include <algorithm>
 #include <numeric>

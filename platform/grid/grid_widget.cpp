@@ -1,7 +1,7 @@
-#include "platform/grid_widget.h"
+#include "platform/grid/grid_widget.h"
 
-#include "platform/grid_accessible.h"
-#include "platform/qt_text.h"
+#include "platform/accessibility/grid_accessible.h"
+#include "platform/runtime/qt_text.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>

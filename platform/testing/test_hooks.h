@@ -4,8 +4,8 @@
 // program never calls these; they let a test watch the event pump, answer message boxes and
 // reach the widgets behind an image and a grid to send them real input.
 
-#include "platform/grid_widget.h"
-#include "platform/image_widget.h"
+#include "platform/grid/grid_widget.h"
+#include "platform/image/image_widget.h"
 
 #include <functional>
 #include <string>
