@@ -3,6 +3,7 @@
 // them drawn dotted. Prints the time of one redraw.
 
 #include "map/city_size.h"
+#include "platform/image/picture_text.h"
 #include "platform/raster/canvas.h"
 
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    TCanvas canvas(pictureWidth, pictureHeight);
+    TCanvas canvas(pictureWidth, pictureHeight, RenderPictureText);
     // The image widget is told of every change; a handler that only gathers the boxes
     // stands in for it.
     int left = pictureWidth, top = pictureHeight, right = 0, bottom = 0;

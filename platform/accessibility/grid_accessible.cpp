@@ -1,7 +1,7 @@
 #include "platform/accessibility/grid_accessible.h"
 
+#include "platform/grid/grid_announcements.h"
 #include "platform/grid/grid_widget.h"
-#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/qt_text.h"
 
 #include <QAccessibleWidget>
@@ -12,17 +12,6 @@
 
 namespace {
 
-bool inCounts(const CellTable& table, int col, int row)
-{
-    return col >= 0 && row >= 0 && col < table.ColCount() && row < table.RowCount();
-}
-
-// Cells are numbered row by row, as the table's children.
-int childIndex(const CellTable& table, int col, int row)
-{
-    return row * table.ColCount() + col;
-}
-
 class GridTable;
 
 // One cell, read from the grid each time it is asked, so it never holds a stale text. It
@@ -32,7 +21,10 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
 public:
     GridCell(GridWidget* widget, int col, int row) : widget_(widget), col_(col), row_(row) {}
 
-    bool isValid() const override { return widget_ && inCounts(widget_->table(), col_, row_); }
+    bool isValid() const override
+    {
+        return widget_ && CellWithinCounts(widget_->table(), col_, row_);
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override
     {
@@ -141,7 +133,7 @@ public:
     // The cell's interface, made the first time it is asked for and kept while the grid lives.
     QAccessibleInterface* cell(int col, int row) const
     {
-        if (!inCounts(cells(), col, row))
+        if (!CellWithinCounts(cells(), col, row))
             return nullptr;
         const int key = row * CellTable::IndexLimit + col;
         if (const auto found = cells_.find(key); found != cells_.end())
@@ -176,9 +168,9 @@ public:
     {
         const QAccessibleTableCellInterface* c =
             child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
-        if (!c || c->table() != this || !inCounts(cells(), c->columnIndex(), c->rowIndex()))
+        if (!c || c->table() != this || !CellWithinCounts(cells(), c->columnIndex(), c->rowIndex()))
             return -1;
-        return childIndex(cells(), c->columnIndex(), c->rowIndex());
+        return AccessibleChildIndex(cells(), c->columnIndex(), c->rowIndex());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -303,69 +295,9 @@ QList<QAccessibleInterface*> GridCell::rowHeaderCells() const
     return headers;
 }
 
-QAccessibleInterface* gridFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("GridWidget") && object && object->isWidgetType())
-        return new GridTable(static_cast<GridWidget*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-void InstallGridAccessibility()
+QAccessibleInterface* AccessibleGrid(GridWidget* widget)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(gridFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-void AnnounceCurrentCell(GridWidget& widget)
-{
-    if (!AssistiveTechnologyListens() || !widget.hasFocus())
-        return;
-    const GridSelection& s = widget.selection();
-    if (!inCounts(widget.table(), s.col, s.row))
-        return;
-    QAccessibleEvent event(&widget, QAccessible::Focus);
-    event.setChild(childIndex(widget.table(), s.col, s.row));
-    TellAssistiveTechnology(event);
-}
-
-void AnnounceChangedCells(GridWidget& widget)
-{
-    if (!AssistiveTechnologyListens())
-        return;
-    const CellTable& table = widget.table();
-    if (!table.ChangedSinceShown())
-        return;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    if (!table.ChangedCells(left, top, right, bottom)) {
-        QAccessibleTableModelChangeEvent event(&widget,
-                                               QAccessibleTableModelChangeEvent::ModelReset);
-        TellAssistiveTechnology(event);
-        return;
-    }
-    right = std::min(right, table.ColCount() - 1);
-    bottom = std::min(bottom, table.RowCount() - 1);
-    if (left > right || top > bottom)
-        return; // only cells outside the counts changed: nothing anyone can read
-    const GridSelection& s = widget.selection();
-    if (widget.hasFocus() && inCounts(table, s.col, s.row) &&
-        table.CellChangedSinceShown(s.col, s.row)) {
-        QAccessibleEvent event(&widget, QAccessible::NameChanged);
-        event.setChild(childIndex(table, s.col, s.row));
-        TellAssistiveTechnology(event);
-        return;
-    }
-    QAccessibleTableModelChangeEvent event(&widget, QAccessibleTableModelChangeEvent::DataChanged);
-    event.setFirstRow(top);
-    event.setFirstColumn(left);
-    event.setLastRow(bottom);
-    event.setLastColumn(right);
-    TellAssistiveTechnology(event);
+    return new GridTable(widget);
 }

@@ -1,7 +1,6 @@
 #include "platform/accessibility/image_accessible.h"
 
 #include "platform/image/image_widget.h"
-#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/qt_text.h"
 
 #include <QAccessibleWidget>
@@ -29,32 +28,9 @@ public:
     }
 };
 
-QAccessibleInterface* imageFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ImageWidget") && object && object->isWidgetType())
-        return new ImageAccessible(static_cast<ImageWidget*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-void InstallImageAccessibility()
+QAccessibleInterface* AccessibleImage(ImageWidget* widget)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(imageFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-void AnnounceDescription(ImageWidget& widget)
-{
-    if (!AssistiveTechnologyListens() || !widget.image().OnDescribe)
-        return;
-    const std::string description = widget.image().OnDescribe();
-    if (description == widget.announcedDescription)
-        return;
-    widget.announcedDescription = description;
-    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
-    TellAssistiveTechnology(event);
+    return new ImageAccessible(widget);
 }

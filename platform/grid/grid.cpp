@@ -1,7 +1,6 @@
 #include "platform/grid/grid.h"
 
 #include "platform/grid/grid_widget.h"
-#include "platform/testing/test_hooks.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 

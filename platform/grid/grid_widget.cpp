@@ -1,6 +1,6 @@
 #include "platform/grid/grid_widget.h"
 
-#include "platform/accessibility/grid_accessible.h"
+#include "platform/grid/grid_announcements.h"
 #include "platform/runtime/qt_text.h"
 
 #include <QClipboard>
@@ -106,7 +106,6 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
                        QWidget* parent)
     : QAbstractScrollArea(parent), table_(table), look_(look), selection_(selection)
 {
-    InstallGridAccessibility();
     AddPendingPaint(this);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -310,7 +309,7 @@ QRect GridWidget::cellRect(int col, int row) const
 
 void GridWidget::markShown()
 {
-    AnnounceChangedCells(*this);
+    AnnounceChangedCells(*this, table_, selection_.col, selection_.row);
     table_.MarkShown();
 }
 
@@ -568,7 +567,8 @@ void GridWidget::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     QMetaObject::invokeMethod(
-        this, [this] { AnnounceCurrentCell(*this); }, Qt::QueuedConnection);
+        this, [this] { AnnounceCurrentCell(*this, table_, selection_.col, selection_.row); },
+        Qt::QueuedConnection);
 }
 
 void GridWidget::scrollContentsBy(int, int)
@@ -587,7 +587,7 @@ void GridWidget::moveCurrent(int col, int row, bool extend)
     }
     scrollToCell(selection_.col, selection_.row);
     viewport()->update();
-    AnnounceCurrentCell(*this);
+    AnnounceCurrentCell(*this, table_, selection_.col, selection_.row);
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event)

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+class TStringAlignGrid;
+
 // Sizes and fonts of a grid; they outlive its widget, which only reads them.
 struct GridLook
 {
@@ -211,3 +213,11 @@ private:
     bool dragging_ = false;
     bool requestQueued_ = false;
 };
+
+// For tests and benchmarks: the widget that paints a grid's cells; null once its window has
+// taken it down.
+GridWidget* GridWidgetOf(const TStringAlignGrid& grid);
+
+// For tests and benchmarks: the grid's whole viewport painted anew as it stands, in the pixel
+// format of what the widget shows, beside the picture the widget keeps between paints.
+QImage GridPaintedAnew(GridWidget& widget);

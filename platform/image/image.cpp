@@ -1,8 +1,8 @@
 #include "platform/image/image.h"
 
 #include "platform/image/image_widget.h"
+#include "platform/image/picture_text.h"
 #include "platform/runtime/qt_text.h"
-#include "platform/testing/test_hooks.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 
@@ -19,7 +19,7 @@ TImage::~TImage() = default;
 TCanvas& TImage::Canvas()
 {
     if (!impl_->canvas) {
-        impl_->canvas = std::make_unique<TCanvas>(Width(), Height());
+        impl_->canvas = std::make_unique<TCanvas>(Width(), Height(), RenderPictureText);
         impl_->widget->ShowPicture(*impl_->canvas);
     }
     return *impl_->canvas;

@@ -1,10 +1,11 @@
 #include "platform/image/image_widget.h"
 
-#include "platform/accessibility/image_accessible.h"
+#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/windows/form_window.h"
 #include "platform/windows/menu.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -52,7 +53,6 @@ QPoint pointOf(const QMouseEvent& event)
 
 ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image)
 {
-    InstallImageAccessibility();
     // Moves without a button held are reported too.
     setMouseTracking(true);
     // The right button is an ordinary button here: its release comes first, and only then
@@ -117,7 +117,7 @@ void ImageWidget::RequestChanges()
         return;
     requested_ += changes;
     update(changes);
-    AnnounceDescription(*this);
+    announceDescription();
 }
 
 void ImageWidget::RepaintNow()
@@ -128,7 +128,19 @@ void ImageWidget::RepaintNow()
         repaint();
     else
         repaint(requested_);
-    AnnounceDescription(*this);
+    announceDescription();
+}
+
+void ImageWidget::announceDescription()
+{
+    if (!AssistiveTechnologyListens() || !image_.OnDescribe)
+        return;
+    const std::string description = image_.OnDescribe();
+    if (description == announcedDescription_)
+        return;
+    announcedDescription_ = description;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    TellAssistiveTechnology(event);
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event)

@@ -28,8 +28,6 @@ public:
     void RepaintNow();
     void SetPopupMenu(TPopupMenu* menu) { popup_ = menu; }
     const TImage& image() const { return image_; }
-    // The description assistive technology was last told of.
-    std::string announcedDescription;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +39,10 @@ protected:
 private:
     QRegion takeChanges();
     void pressed(const QMouseEvent& event, TShiftState extra);
+    // Tells assistive technology, through the one listening point and when one listens, that
+    // the description changed since it was last told; called where the image repaints, so a
+    // search step tells it once at most.
+    void announceDescription();
 
     TImage& image_;
     TCanvas* canvas_ = nullptr;
@@ -49,7 +51,13 @@ private:
     QRegion requested_;
     bool requestQueued_ = false;
     TPopupMenu* popup_ = nullptr;
+    // The description assistive technology was last told of.
+    std::string announcedDescription_;
 };
+
+// For tests and benchmarks: the widget that shows an image's picture and takes its mouse
+// events.
+ImageWidget& ImageWidgetOf(const TImage& image);
 
 struct TImage::Impl
 {

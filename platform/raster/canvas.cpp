@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -249,11 +250,11 @@ void paintEllipseRow(const BoxRow& line, const EllipseRow& row, const TPen& pen,
 
 struct TCanvas::Impl
 {
-    Impl(int width, int height)
+    Impl(int width, int height, TextRenderer renderer)
         : width(width), height(height),
           pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                  pixelOf(clWhite)),
-          tiles(width, height)
+          texts(std::move(renderer)), tiles(width, height)
     {
         tiles.markAll();
     }
@@ -371,8 +372,8 @@ struct TCanvas::Impl
     }
 };
 
-TCanvas::TCanvas(int width, int height)
-    : impl_(std::make_unique<Impl>(std::max(0, width), std::max(0, height))),
+TCanvas::TCanvas(int width, int height, TextRenderer texts)
+    : impl_(std::make_unique<Impl>(std::max(0, width), std::max(0, height), std::move(texts))),
       width_(std::max(0, width)), height_(std::max(0, height))
 {}
 

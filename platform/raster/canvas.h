@@ -1,53 +1,25 @@
 #pragma once
 
+#include "platform/raster/pen.h"
+#include "platform/raster/text_renderer.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
-
-enum TPenMode : std::uint8_t
-{
-    pmCopy,
-    pmNot
-};
-enum TPenStyle : std::uint8_t
-{
-    psSolid,
-    psDot
-};
-// 0x00RRGGBB
-enum TColor : std::uint32_t
-{
-    clBlack = 0x000000,
-    clWhite = 0xFFFFFF
-};
-
-// Lines are always one pixel wide: the program never asks for another width, so Width is
-// kept as state only.
-struct TPen
-{
-    TPenMode Mode = pmCopy;
-    TColor Color = clBlack;
-    int Width = 1;
-    TPenStyle Style = psSolid;
-};
-
-struct TBrush
-{
-    TColor Color = clWhite;
-};
 
 // A raster picture with a drawing state that persists between operations. Lines are
 // rasterised here, pixel by pixel, so their meaning is exact: LineTo leaves the end pixel
 // unpainted and visits every other pixel once, so a pmNot line drawn twice restores the
 // picture; in pmCopy a dotted line paints its gaps in the brush colour (the dots fall on
 // every other pixel, counted from the line's start). Everything outside the picture is
-// clipped. Text needs the toolkit's application object to exist.
+// clipped. Texts are written by the renderer the picture is made with; a picture made without
+// one writes none.
 class TCanvas
 {
 public:
     // A white picture.
-    TCanvas(int width, int height);
+    TCanvas(int width, int height, TextRenderer texts = {});
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;

@@ -2,7 +2,7 @@
 
 // Internal to the platform layer: a cleared picture with shapes drawn on it, kept as pixels.
 
-#include "platform/raster/canvas.h"
+#include "platform/raster/pen.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,14 @@
 
 // Internal to the platform layer: texts of the picture's font, rendered once each.
 
+#include "platform/raster/text_renderer.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A text as the picture shows it: its opaque box, every pixel already blended from the
@@ -20,10 +23,12 @@ struct RenderedText
 
 // The map writes the same few names at every redraw, thousands of times a second, so each
 // distinct text goes through the toolkit's text renderer once; after that writing it is a
-// copy of pixels.
+// copy of pixels. Without a renderer every text is empty.
 class CanvasTextCache
 {
 public:
+    explicit CanvasTextCache(TextRenderer renderer) : renderer_(std::move(renderer)) {}
+
     // Colours are 0x00RRGGBB.
     const RenderedText& Get(std::string_view text, std::uint32_t background,
                             std::uint32_t foreground);
@@ -46,8 +51,9 @@ private:
         }
     };
 
-    static Entry render(std::string_view text);
+    Entry render(std::string_view text) const;
     static void colorize(Entry& entry, std::uint32_t background, std::uint32_t foreground);
 
+    TextRenderer renderer_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
 };

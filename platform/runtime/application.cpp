@@ -3,8 +3,7 @@
 #include "platform/runtime/design_font.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/platform_choice.h"
-#include "platform/testing/test_hooks.h"
-#include "platform/windows/form.h"
+#include "platform/runtime/pump_hook.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -62,7 +61,7 @@ TApplication::~TApplication()
 void TApplication::ShowMainForm()
 {
     if (mainForm_ && !terminated_)
-        mainForm_->Show();
+        showMainForm_();
 }
 
 int TApplication::Run()
@@ -90,16 +89,20 @@ void TApplication::Terminate()
     terminated_ = true;
 }
 
-void TApplication::formCreated(TForm& form)
+void TApplication::formCreated(TForm& form, std::function<void()> show)
 {
-    if (!mainForm_)
+    if (!mainForm_) {
         mainForm_ = &form;
+        showMainForm_ = std::move(show);
+    }
 }
 
 void TApplication::formDestroyed(TForm& form)
 {
-    if (mainForm_ == &form)
+    if (mainForm_ == &form) {
         mainForm_ = nullptr;
+        showMainForm_ = nullptr;
+    }
     if (front_ == &form)
         stackingChanged();
 }

@@ -35,7 +35,8 @@ private:
     friend class TForm;
     friend class FormWindow;
     friend void SetPumpHook(TApplication& application, std::function<void()> hook);
-    void formCreated(TForm& form);
+    // A window made; show brings it to the front. The first one becomes the main window.
+    void formCreated(TForm& form, std::function<void()> show);
     void formDestroyed(TForm& form);
     // Which window is in front of the others of the program, as far as it is known: the one
     // last brought there by Show, until a window of ours is hidden, minimised or activated,
@@ -47,6 +48,7 @@ private:
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     TForm* mainForm_ = nullptr;
+    std::function<void()> showMainForm_;
     const TForm* front_ = nullptr;
     bool terminated_ = false;
     std::function<void()> pumpHook_;

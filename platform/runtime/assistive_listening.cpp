@@ -1,7 +1,5 @@
 #include "platform/runtime/assistive_listening.h"
 
-#include "platform/testing/test_hooks.h"
-
 #include <QAccessible>
 
 namespace {

@@ -1,18 +1,42 @@
 #include "platform/runtime/dispatch.h"
 
 #include "platform/runtime/pending_paints.h"
-#include "platform/windows/message.h"
 
+#include <cstdio>
 #include <exception>
+#include <utility>
+
+namespace {
+
+std::function<void(std::string_view)>& errorHandler()
+{
+    static std::function<void(std::string_view)> handler;
+    return handler;
+}
+
+void reportError(std::string_view text)
+{
+    if (errorHandler())
+        errorHandler()(text);
+    else
+        std::fprintf(stderr, "trasimo: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+} // namespace
+
+void SetErrorHandler(std::function<void(std::string_view)> handler)
+{
+    errorHandler() = std::move(handler);
+}
 
 void Dispatch(const std::function<void()>& handler)
 {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorMessage(error.what());
+        reportError(error.what());
     } catch (...) {
-        ShowErrorMessage("Unknown error");
+        reportError("Unknown error");
     }
     // The end of a handler is where the windows show what it drew.
     RequestPendingPaints();

@@ -121,7 +121,7 @@ TForm::TForm(std::string_view caption) : window_(std::make_unique<FormWindow>(*t
 {
     window_->setWindowTitle(toQString(caption));
     if (Application)
-        Application->formCreated(*this);
+        Application->formCreated(*this, [this] { Show(); });
 }
 
 TForm::~TForm()

@@ -3,9 +3,9 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/qt_text.h"
-#include "platform/testing/test_hooks.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
+#include "platform/windows/message_hook.h"
 
 #include <QApplication>
 #include <QGridLayout>

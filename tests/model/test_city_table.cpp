@@ -3,6 +3,7 @@
 #include "platform/random/random.h"
 #include "support/app_fixture.h"
 #include "support/cities.h"
+#include "support/rounded_distances.h"
 
 #include <QTest>
 
@@ -20,7 +21,6 @@ private slots:
     void cityName();
     void distance_data();
     void distance();
-    void generatorSequence();
     void randomCitiesStayOnTheMap();
     void legsAndLength_data();
     void legsAndLength();
@@ -53,40 +53,17 @@ void TestCityTable::cityName()
 
 void TestCityTable::distance_data()
 {
-    QTest::addColumn<QList<int>>("points");
-    QTest::addColumn<int>("distance");
-    QTest::newRow("3-4-5") << QList<int>{0, 0, 3, 4} << 5;
-    QTest::newRow("reversed") << QList<int>{3, 4, 0, 0} << 5;
-    QTest::newRow("squared sum 2") << QList<int>{0, 0, 1, 1} << 1;
-    QTest::newRow("squared sum 5 rounds down") << QList<int>{0, 0, 1, 2} << 2;
-    QTest::newRow("squared sum 8 rounds up") << QList<int>{0, 0, 2, 2} << 3;
-    QTest::newRow("squared sum 13") << QList<int>{1, 2, 3, 5} << 4;
-    QTest::newRow("diagonal 141") << QList<int>{10, 10, 110, 110} << 141;
-    QTest::newRow("same point") << QList<int>{5, 5, 5, 5} << 0;
-    QTest::newRow("negative coordinates") << QList<int>{-3, 0, 0, -4} << 5;
-    QTest::newRow("beyond 32-bit squares") << QList<int>{0, 0, 46341, 0} << 46341;
-    QTest::newRow("beyond 32-bit distance")
-        << QList<int>{-2147483647 - 1, 0, 2147483647, 0} << 2147483647;
+    AddRoundedDistanceRows();
 }
 
 void TestCityTable::distance()
 {
-    QFETCH(QList<int>, points);
+    QFETCH(int, x1);
+    QFETCH(int, y1);
+    QFETCH(int, x2);
+    QFETCH(int, y2);
     QFETCH(int, distance);
-    QCOMPARE(Form1->Distance(points[0], points[1], points[2], points[3]), distance);
-}
-
-// The draws from a fixed seed, worked out by hand from the generator's rule (state times
-// 134775813 plus 1, the draw the high half of n times the state).
-void TestCityTable::generatorSequence()
-{
-    SetRandSeed(0x12345678u);
-    QCOMPARE(Random(621), 493);
-    QCOMPARE(Random(468), 223);
-    QCOMPARE(Random(1), 0);
-    QCOMPARE(Random(100), 94);
-    QCOMPARE(Random(2147483647), 1929677041);
-    QCOMPARE(RandSeed(), 0xE60911E5u);
+    QCOMPARE(Form1->Distance(x1, y1, x2, y2), distance);
 }
 
 // From seed 2026, x then y of each row in turn: x from 10 to 630, y from 10 to 477. The

@@ -6,6 +6,7 @@
 #include "model/distance_matrix.h"
 #include "model/distance_matrix_writer.h"
 #include "model/table_copy.h"
+#include "support/distance_matrix_rebuild.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "model/cell_table.h"
 #include "model/distance_matrix.h"
 #include "model/legs.h"
+#include "support/rounded_distances.h"
 
 #include <QTest>
 
@@ -41,21 +42,7 @@ private slots:
 
 void TestLegs::roundedDistance_data()
 {
-    QTest::addColumn<int>("x1");
-    QTest::addColumn<int>("y1");
-    QTest::addColumn<int>("x2");
-    QTest::addColumn<int>("y2");
-    QTest::addColumn<int>("distance");
-
-    QTest::newRow("one point") << 7 << 9 << 7 << 9 << 0;
-    QTest::newRow("3 4 5") << 0 << 0 << 3 << 4 << 5;
-    QTest::newRow("either way round") << 3 << 4 << 0 << 0 << 5;
-    QTest::newRow("1.41 rounds down") << 0 << 0 << 1 << 1 << 1;
-    QTest::newRow("3.61 rounds up") << 0 << 0 << 2 << 3 << 4;
-    QTest::newRow("negative coordinates") << -1 << -1 << 2 << 3 << 5;
-    // The squares pass 2^31 here: summed in 32 bits, or in a 32-bit long, they would overflow.
-    QTest::newRow("squares past 32 bits") << 0 << 0 << 46341 << 46341 << 65536;
-    QTest::newRow("across the whole range") << INT_MIN << 0 << INT_MAX << 0 << INT_MAX;
+    AddRoundedDistanceRows();
 }
 
 void TestLegs::roundedDistance()

@@ -1,3 +1,4 @@
+#include "platform/image/picture_text.h"
 #include "platform/raster/canvas.h"
 #include "support/picture.h"
 
@@ -105,7 +106,7 @@ void TestCanvas::lineCoversStartNotEnd()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     line(canvas, from, to);
     QCOMPARE(canvas.Pixel(from.x(), from.y()), black);
     QCOMPARE(canvas.Pixel(to.x(), to.y()), white);
@@ -119,7 +120,7 @@ void TestCanvas::lineCoversStartNotEnd()
 
 void TestCanvas::lineToCurrentPositionPaintsNothing()
 {
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     int changes = 0;
     canvas.SetChangeHandler([&](int, int, int, int) { ++changes; });
     line(canvas, {5, 5}, {5, 5});
@@ -148,7 +149,7 @@ void TestCanvas::notLineTwiceRestoresPicture()
     QFETCH(int, style);
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     scribble(canvas);
     const Picture before = pictureOf(canvas);
     canvas.Pen = {pmNot, clWhite, 1, static_cast<TPenStyle>(style)};
@@ -159,10 +160,10 @@ void TestCanvas::notLineTwiceRestoresPicture()
     QVERIFY(pictureOf(canvas) == before);
 
     // On white every covered pixel turns black, the dotted line's gaps too.
-    TCanvas blank(20, 20);
+    TCanvas blank(20, 20, RenderPictureText);
     blank.Pen = canvas.Pen;
     line(blank, from, to);
-    TCanvas solid(20, 20);
+    TCanvas solid(20, 20, RenderPictureText);
     line(solid, from, to);
     QCOMPARE(count(blank, black), count(solid, black));
 }
@@ -210,7 +211,7 @@ void TestCanvas::lineCoversSamePixelsEitherWay()
             whole.insert({p.x(), p.y()});
     }
     const auto covered = [](QPoint start, QPoint end) {
-        TCanvas canvas(size, size);
+        TCanvas canvas(size, size, RenderPictureText);
         line(canvas, start, end);
         std::set<std::pair<int, int>> pixels;
         for (int y = 0; y < size; ++y)
@@ -227,7 +228,7 @@ void TestCanvas::lineCoversSamePixelsEitherWay()
     QVERIFY(covered(b, a) == without(whole, a));
 
     for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
-        TCanvas canvas(size, size);
+        TCanvas canvas(size, size, RenderPictureText);
         scribble(canvas);
         const Picture before = pictureOf(canvas);
         canvas.Pen.Mode = pmNot;
@@ -243,7 +244,7 @@ void TestCanvas::lineCoversSamePixelsEitherWay()
 
 void TestCanvas::dottedCopyLinePaintsGapsWithBrush()
 {
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     fill(canvas, grey);
     canvas.Pen.Style = psDot;
     line(canvas, {2, 4}, {12, 4});
@@ -270,7 +271,7 @@ void TestCanvas::ellipseFillsItsBoxExactly_data()
 void TestCanvas::ellipseFillsItsBoxExactly()
 {
     QFETCH(QRect, box);
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     fill(canvas, grey);
     canvas.Ellipse(box.left(), box.top(), box.right(), box.bottom());
     const QRect inside(
@@ -293,7 +294,7 @@ void TestCanvas::ellipseFillsItsBoxExactly()
 // A city's circle: Ellipse(X - 5, Y - 5, X + 5, Y + 5) is round, closed and 10 across.
 void TestCanvas::circleIsRound()
 {
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     canvas.Ellipse(3, 3, 13, 13);
     for (int y = 3; y < 13; ++y)
         for (int x = 3; x < 13; ++x)
@@ -318,7 +319,7 @@ void TestCanvas::circleIsRound()
 
 void TestCanvas::textStandsOnOpaqueBrushBox()
 {
-    TCanvas canvas(60, 30);
+    TCanvas canvas(60, 30, RenderPictureText);
     fill(canvas, grey);
     canvas.TextOut(3, 4, "VVVV");
     const QRect box = extent(canvas, grey);
@@ -335,7 +336,7 @@ void TestCanvas::textStandsOnOpaqueBrushBox()
 
     // A shorter text gives a narrower box of the same height; writing it again, from the
     // cache, gives the same pixels.
-    TCanvas other(60, 30);
+    TCanvas other(60, 30, RenderPictureText);
     fill(other, grey);
     other.TextOut(3, 4, "A");
     const QRect shorter = extent(other, grey);
@@ -348,7 +349,7 @@ void TestCanvas::textStandsOnOpaqueBrushBox()
 
 void TestCanvas::fillRectExcludesRightAndBottom()
 {
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     canvas.Brush.Color = clBlack;
     canvas.FillRect(2, 3, 5, 7);
     QCOMPARE(extent(canvas, white), QRect(QPoint(2, 3), QPoint(4, 6)));
@@ -396,10 +397,10 @@ void TestCanvas::clippingKeepsInsidePixels()
         else
             line(canvas, {x1, y1}, {x2, y2});
     };
-    TCanvas cut(20, 20);
+    TCanvas cut(20, 20, RenderPictureText);
     fill(cut, grey);
     draw(cut, 0);
-    TCanvas whole(20 + 2 * margin, 20 + 2 * margin);
+    TCanvas whole(20 + 2 * margin, 20 + 2 * margin, RenderPictureText);
     fill(whole, grey);
     draw(whole, margin);
 
@@ -428,7 +429,7 @@ void TestCanvas::farAwayEndPointsCrossThePicture()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(int, pixels);
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     line(canvas, from, to);
     QCOMPARE(count(canvas, black), pixels);
     canvas.Ellipse(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2);
@@ -450,7 +451,7 @@ void TestCanvas::changeHandlerCoversEveryChangedPixel_data()
 void TestCanvas::changeHandlerCoversEveryChangedPixel()
 {
     QFETCH(QString, operation);
-    TCanvas canvas(20, 20);
+    TCanvas canvas(20, 20, RenderPictureText);
     scribble(canvas);
     QRect told;
     canvas.SetChangeHandler([&](int left, int top, int right, int bottom) {

@@ -2,6 +2,7 @@
 #include "platform/testing/test_hooks.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
+#include "support/grid_fixture.h"
 #include "support/paint_watch.h"
 
 #include <QClipboard>
@@ -19,15 +20,6 @@
 
 namespace {
 
-// Every cell names itself, so a copied range shows exactly which cells it took.
-void fillNamed(TStringAlignGrid& grid, int cols, int rows)
-{
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col)
-            grid.SetCell(col, row, QStringLiteral("c%1r%2").arg(col).arg(row).toStdString());
-    }
-}
-
 // The middle of a cell of a grid that has not scrolled, in viewport coordinates.
 QPoint cellCentre(const TStringAlignGrid& grid, int col, int row)
 {
@@ -37,15 +29,9 @@ QPoint cellCentre(const TStringAlignGrid& grid, int col, int row)
     return {x + grid.ColWidth(col) / 2, row * (grid.RowHeight(row) + 1) + grid.RowHeight(row) / 2};
 }
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
-class TestGrid : public QObject
+class TestGrid : public GridFixture
 {
     Q_OBJECT
 private slots:
@@ -78,46 +64,16 @@ private slots:
     void textWiderThanItsCellStaysInside();
     void boundsOnANeverShownWindow();
     void gridOutlivesItsWindow();
-
-private:
-    void showGrid(int cols, int rows);
-    void showGridOn(TForm& window, TStringAlignGrid& shown);
-
-    std::unique_ptr<TForm> form;
-    std::unique_ptr<TStringAlignGrid> grid;
-    GridWidget* widget = nullptr;
 };
 
 void TestGrid::init()
 {
-    form = std::make_unique<TForm>("Grid");
+    makeWindow("Grid");
 }
 
 void TestGrid::cleanup()
 {
-    grid.reset();
-    form.reset();
-    widget = nullptr;
-}
-
-void TestGrid::showGrid(int cols, int rows)
-{
-    grid = std::make_unique<TStringAlignGrid>(*form, cols, rows, 1, 1);
-    showGridOn(*form, *grid);
-    widget = GridWidgetOf(*grid);
-    QVERIFY(widget);
-}
-
-void TestGrid::showGridOn(TForm& window, TStringAlignGrid& shown)
-{
-    shown.SetDefaultColWidth(50);
-    shown.SetDefaultRowHeight(18);
-    shown.SetBounds(0, 0, 400, 300);
-    window.SetWidth(420);
-    window.SetHeight(340);
-    window.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.window()));
-    settle();
+    takeDown();
 }
 
 void TestGrid::manyWritesCoalesceIntoOnePaint()

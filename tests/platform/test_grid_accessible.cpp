@@ -1,7 +1,9 @@
+#include "platform/accessibility/accessibility.h"
 #include "platform/grid/grid.h"
 #include "platform/testing/test_hooks.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
+#include "support/grid_fixture.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -39,12 +41,6 @@ void listen(bool listening)
     });
 }
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 QString name(QAccessibleInterface* iface)
 {
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
@@ -54,7 +50,7 @@ QString name(QAccessibleInterface* iface)
 
 // The grid as a screen reader reads it through the toolkit's table interfaces, and what it
 // tells when cells change or the current cell moves.
-class TestGridAccessible : public QObject
+class TestGridAccessible : public GridFixture
 {
     Q_OBJECT
 private slots:
@@ -70,44 +66,29 @@ private slots:
     void keysTellTheCurrentCellAsTheFocus();
 
 private:
-    void showGrid(int cols, int rows, int fixedCols, int fixedRows);
+    void showNamedGrid(int cols, int rows, int fixedCols, int fixedRows);
     QAccessibleTableInterface* table() const;
-
-    std::unique_ptr<TForm> form;
-    std::unique_ptr<TStringAlignGrid> grid;
-    GridWidget* widget = nullptr;
 };
 
 void TestGridAccessible::init()
 {
-    form = std::make_unique<TForm>("Souřadnice");
+    InstallAccessibility();
+    makeWindow("Souřadnice");
     told.clear();
 }
 
 void TestGridAccessible::cleanup()
 {
     listen(false);
-    grid.reset();
-    form.reset();
-    widget = nullptr;
+    takeDown();
 }
 
-void TestGridAccessible::showGrid(int cols, int rows, int fixedCols, int fixedRows)
+// Every cell named before the grid is first shown.
+void TestGridAccessible::showNamedGrid(int cols, int rows, int fixedCols, int fixedRows)
 {
-    grid = std::make_unique<TStringAlignGrid>(*form, cols, rows, fixedCols, fixedRows);
-    grid->SetDefaultColWidth(50);
-    grid->SetDefaultRowHeight(18);
-    grid->SetBounds(0, 0, 300, 200);
-    form->SetWidth(320);
-    form->SetHeight(240);
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col)
-            grid->SetCell(col, row, QStringLiteral("c%1r%2").arg(col).arg(row).toStdString());
-    }
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form->window()));
-    widget = GridWidgetOf(*grid);
-    settle();
+    makeGrid(cols, rows, fixedCols, fixedRows);
+    fillNamed(*grid, cols, rows);
+    showMadeGrid();
 }
 
 QAccessibleTableInterface* TestGridAccessible::table() const
@@ -134,7 +115,7 @@ void TestGridAccessible::tableHasTheGridsCountsCellsAndHeaders()
     QFETCH(int, rows);
     QFETCH(int, fixedCols);
     QFETCH(int, fixedRows);
-    showGrid(cols, rows, fixedCols, fixedRows);
+    showNamedGrid(cols, rows, fixedCols, fixedRows);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface && table());
     QCOMPARE(iface->role(), QAccessible::Table);
@@ -179,7 +160,7 @@ void TestGridAccessible::tableHasTheGridsCountsCellsAndHeaders()
 // the count grows again, with its text kept.
 void TestGridAccessible::cellsFollowTheCounts()
 {
-    showGrid(4, 6, 1, 1);
+    showNamedGrid(4, 6, 1, 1);
     QAccessibleInterface* cell = table()->cellAt(5, 2);
     QVERIFY(cell && cell->isValid());
     grid->SetCell(2, 5, "nové");
@@ -202,7 +183,7 @@ void TestGridAccessible::cellsFollowTheCounts()
 
 void TestGridAccessible::currentCellAndSelectionAreStates()
 {
-    showGrid(5, 5, 1, 1);
+    showNamedGrid(5, 5, 1, 1);
     grid->Select(2, 1, 4, 2); // columns 2 to 4, rows 1 and 2; (4, 2) is the current cell
     form->window().activateWindow();
     widget->setFocus();
@@ -263,7 +244,7 @@ void TestGridAccessible::changesAreToldOncePerRepaint()
     QFETCH(int, change);
     QFETCH(int, expectedType);
     QFETCH(QRect, box);
-    showGrid(4, 6, 1, 1);
+    showNamedGrid(4, 6, 1, 1);
     listen(listening);
     if (change == 4) {
         form->window().activateWindow();
@@ -323,7 +304,7 @@ void TestGridAccessible::changesAreToldOncePerRepaint()
 
 void TestGridAccessible::keysTellTheCurrentCellAsTheFocus()
 {
-    showGrid(5, 30, 1, 1);
+    showNamedGrid(5, 30, 1, 1);
     form->window().activateWindow();
     widget->clearFocus();
     QTRY_VERIFY(!widget->hasFocus());

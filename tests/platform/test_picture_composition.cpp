@@ -5,6 +5,7 @@
 // fill is split in two, which nothing defers.
 
 #include "map/city_size.h"
+#include "platform/image/picture_text.h"
 #include "platform/raster/canvas.h"
 
 #include <QTest>
@@ -31,8 +32,8 @@ struct City
 class Pair
 {
 public:
-    TCanvas lazy{width, height};
-    TCanvas eager{width, height};
+    TCanvas lazy{width, height, RenderPictureText};
+    TCanvas eager{width, height, RenderPictureText};
 
     template <typename Draw> void both(Draw draw)
     {

@@ -3,10 +3,17 @@
 #include "app/form1.h"
 #include "app/window_set.h"
 #include "platform/runtime/application.h"
+#include "platform/services.h"
 #include "platform/testing/test_hooks.h"
 
 #include <string>
 #include <vector>
+
+// What start-up installs between the application object and the windows.
+struct PlatformServices
+{
+    PlatformServices() { InstallPlatformServices(); }
+};
 
 // A fresh program for one test: the application object and every window, created as at
 // start-up. Message boxes are answered at once and their texts kept.
@@ -28,5 +35,6 @@ private:
     char arg0_[8] = "trasimo";
     char* argv_[2] = {arg0_, nullptr};
     TApplication app_{argc_, argv_};
+    PlatformServices services_;
     WindowSet windows_;
 };

@@ -7,6 +7,7 @@
 #include "model/form2.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/platform_choice.h"
+#include "platform/services.h"
 #include "platform/testing/test_hooks.h"
 #include "platform/windows/form_window.h"
 
@@ -60,6 +61,7 @@ void NativeWayland::aShortSessionWorks()
     char arg0[8] = "trasimo";
     char* argv[2] = {arg0, nullptr};
     TApplication app(argc, argv);
+    InstallPlatformServices();
     WindowSet windows;
     app.ShowMainForm();
     QVERIFY(QTest::qWaitForWindowExposed(Form1->window().windowHandle()));

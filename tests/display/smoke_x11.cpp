@@ -14,6 +14,7 @@
 #include "platform/random/random.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/platform_choice.h"
+#include "platform/services.h"
 #include "platform/testing/test_hooks.h"
 #include "platform/windows/form_window.h"
 #include "platform/windows/message.h"
@@ -396,6 +397,7 @@ void SmokeX11::start()
     // A Wayland session with X11 too: the program runs through X11.
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     app = std::make_unique<TApplication>(argc, argv);
+    InstallPlatformServices();
     windows = std::make_unique<WindowSet>();
     SetRandSeed(20240601);
     app->ShowMainForm();
@@ -440,8 +442,8 @@ void SmokeX11::generateShowsTheMapBesideTheMainWindow()
     // rootless X server (Xwayland) has no screen to grab: the compositor shows the windows.
     if (qEnvironmentVariableIsSet("TRASIMO_NO_SCREEN_GRAB"))
         return;
-    QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("xvfb_generated.png"))), 0);
-    const QImage screen = screenshot(QStringLiteral("xvfb_generated.png"));
+    QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("display_generated.png"))), 0);
+    const QImage screen = screenshot(QStringLiteral("display_generated.png"));
     const QPoint origin = ImageWidgetOf(Form3->I1).mapToGlobal(QPoint(0, 0));
     for (int r = 1; r <= 6; ++r) {
         const int x = Form2->SG.CellInt(1, r);
@@ -469,7 +471,7 @@ void SmokeX11::generateShowsTheMapBesideTheMainWindow()
     Form1->_PocMest.SetPosition(12);
     Form1->Button1.Click();
     Form1->eenheuristick1.Click();
-    QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("xvfb_screenshot.png"))), 0);
+    QTRY_COMPARE(mapPixelsOffScreen(screenshot(QStringLiteral("display_screenshot.png"))), 0);
 }
 
 // Windows first shown by "Okna" get their design frames once the window manager has framed
@@ -516,6 +518,7 @@ void SmokeX11::placementFollowsTheSizeTheMainWindowGot()
     if (!windowManagerRuns())
         QSKIP("without a window manager the windows get no frame to fit");
     app = std::make_unique<TApplication>(argc, argv);
+    InstallPlatformServices();
     windows = std::make_unique<WindowSet>();
     Form1->window().setMinimumSize(300, 150);
     app->ShowMainForm();

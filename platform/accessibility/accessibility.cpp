@@ -1,0 +1,34 @@
+#include "platform/accessibility/accessibility.h"
+
+#include "platform/accessibility/grid_accessible.h"
+#include "platform/accessibility/image_accessible.h"
+#include "platform/grid/grid_widget.h"
+#include "platform/image/image_widget.h"
+
+#include <QAccessible>
+
+namespace {
+
+// The one factory for the widgets of ours that assistive technology reads in a way of their
+// own; every other widget is read as the toolkit reads it.
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("GridWidget"))
+        return AccessibleGrid(static_cast<GridWidget*>(object));
+    if (className == QLatin1String("ImageWidget"))
+        return AccessibleImage(static_cast<ImageWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
