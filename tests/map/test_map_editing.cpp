@@ -325,8 +325,11 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     QCOMPARE(centre(1), first);
     QCOMPARE(Form2->SG.Cell(3, 1), std::string());
     QCOMPARE(Form2->SG.RowCount(), 4);
-    QCOMPARE(Form5->SG.RowCount(), 4); // the base still holds the earlier problem
-    QCOMPARE(Form5->SG.Cell(1, 1), std::string("100"));
+    // The base holds the new city, with the rows of the earlier problem beyond it.
+    QCOMPARE(Form5->SG.RowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(Form5->SG.Cell(c, r), Form2->SG.Cell(c, r));
     QCOMPARE(linkCells(), links);
     QVERIFY(mapPicture() == citiesOnly());
     // Rows of the earlier problem are still hit, though not drawn.
