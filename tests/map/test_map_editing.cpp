@@ -351,9 +351,9 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     QCOMPARE(Form6->SG.Cell(1, 0), std::string("A"));
     QCOMPARE(Form6->SG.Cell(0, 2), std::string("B"));
     QCOMPARE(Form6->SG.Cell(2, 2), std::string("0"));
-    const std::string earlierLength = std::to_string(roundedDistance(earlier[0], earlier[1]));
-    QCOMPARE(Form6->SG.Cell(2, 1), earlierLength);
-    QCOMPARE(Form6->SG.Cell(1, 2), earlierLength);
+    // The new A and B took the names of the earlier ones, but not their link.
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string());
+    QCOMPARE(Form6->SG.Cell(1, 2), std::string());
 }
 
 void TestMapEditing::doubleClickOnExistingCity()
