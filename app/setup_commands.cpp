@@ -6,6 +6,7 @@
 
 void TForm1::Button1Click()
 {
+    CitiesChanged = true;
     Button3.SetEnabled(false);
     PlaceRandomCities();
     Form2->SG.SetRowCount(_PocMest.Position() + 1);

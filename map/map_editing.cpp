@@ -99,6 +99,7 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
 
 void TForm3::I1DblClick()
 {
+    Form1->CitiesChanged = true;
     TUpDown& count = Form1->_PocMest;
     count.SetPosition(count.Position() + 1);
     const int n = count.Position();
