@@ -49,6 +49,10 @@ public:
     int BestLength = 0;
     // The brute-force search's stop request.
     bool StopRequested = false;
+    // Set by each command that replaces the cities, adds one or leaves them in an order of
+    // its own: a brute-force run it interrupts could no longer come round to the end of its
+    // pattern. A run clears it when it starts and ends after a step in which it was set.
+    bool CitiesChanged = false;
 
     // Start-up and window set (app/)
     void FormCreate();

@@ -6,6 +6,7 @@
 
 void TForm1::Button1Click()
 {
+    CitiesChanged = true;
     Button3.SetEnabled(false);
     PlaceRandomCities();
     Form2->SG.SetRowCount(_PocMest.Position() + 1);
@@ -23,6 +24,9 @@ void TForm1::Button1Click()
 
 void TForm1::Button3Click()
 {
+    // A new hand-made instance starts without links, as a random one does: its cities take
+    // the names of those they replace, and would take over their links with them.
+    Form6->ForgetLinks();
     ClearMap();
     _PocMest.SetPosition(0);
     Button1.SetEnabled(false);

@@ -99,6 +99,7 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
 
 void TForm3::I1DblClick()
 {
+    Form1->CitiesChanged = true;
     TUpDown& count = Form1->_PocMest;
     count.SetPosition(count.Position() + 1);
     const int n = count.Position();
@@ -108,11 +109,14 @@ void TForm3::I1DblClick()
     sg.SetCell(2, n, std::to_string(StartY));
     sg.SetCell(3, n, "");
     Form1->DrawCity(n);
-    if (n <= 1)
-        return;
-    sg.SetRowCount(n + 1);
+    // The first city leaves the row count and the link table as they were, but it is saved
+    // as the base all the same: a search puts the base back, and without this it would put
+    // back whatever an earlier set-up left there (at start-up a table never written).
+    if (n > 1)
+        sg.SetRowCount(n + 1);
     Form1->CopyTable(Form5->SG, Form2->SG);
-    Form6->PrepareLinkTable();
+    if (n > 1)
+        Form6->PrepareLinkTable();
 }
 
 void TForm3::Hamiltonovskcesta1Click()

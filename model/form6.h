@@ -16,6 +16,8 @@ public:
     bool EveryCityHasTwoLinks() const;
     // Every cell of the table's own rows and columns but the names emptied, diagonal too.
     void EmptyLinks();
+    // Every link of the table's own rows and columns emptied; the names and the diagonal stay.
+    void ForgetLinks();
     void ClearLinks();
 };
 

@@ -81,6 +81,14 @@ void TForm6::EmptyLinks()
             SG.SetCell(c, r, "");
 }
 
+void TForm6::ForgetLinks()
+{
+    for (int r = 1; r < SG.RowCount(); ++r)
+        for (int c = 1; c < SG.ColCount(); ++c)
+            if (c != r)
+                SG.SetCell(c, r, "");
+}
+
 void TForm6::ClearLinks()
 {
     EmptyLinks();

@@ -9,11 +9,14 @@
 
 namespace {
 
-// A stop request, or the quit request: once the program is ending no run goes on, or the
-// search would keep a hidden program alive with nothing left on screen to stop it.
+// A stop request; a command that replaced, added or reordered the cities, after which the
+// pattern may never come round to its end; or the quit request: once the program is ending
+// no run goes on, or the search would keep a hidden program alive with nothing left on
+// screen to stop it.
 bool runMustEnd()
 {
-    return Form1->StopRequested || (Application && Application->Terminated());
+    return Form1->StopRequested || Form1->CitiesChanged ||
+           (Application && Application->Terminated());
 }
 
 } // namespace
@@ -23,6 +26,9 @@ void TForm1::BruteForceSearch()
     if (Application && Application->Terminated())
         return;
     StopRequested = false;
+    // Only what happens during this run ends it: a command that came before, in the same
+    // step of an outer run, is that run's to answer.
+    CitiesChanged = false;
     BuildDistanceTable();
     ComputeLegs();
     CopyTable(Form5->SG, Form2->SG);
@@ -50,6 +56,8 @@ void TForm1::BruteForceSearch()
 
     CopyTable(Form2->SG, Form5->SGMin);
     Spoje2Click();
+    // The run leaves its best arrangement in the table: a run it was nested in ends too.
+    CitiesChanged = true;
 }
 
 void TForm1::eenbrutlnsilou1Click()

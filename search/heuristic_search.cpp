@@ -46,6 +46,7 @@ void showTour()
 
 void TForm1::HeuristicSearch()
 {
+    CitiesChanged = true;
     restoreBase();
     OrderByDistanceFromStart(_min);
     showTour();

@@ -6,6 +6,7 @@
 #include "platform/windows/form_window.h"
 #include "search/form5.h"
 #include "support/app_fixture.h"
+#include "support/cities.h"
 #include "support/picture.h"
 #include "support/tour_meter.h"
 #include "support/ui_input.h"
@@ -71,6 +72,8 @@ private slots:
     void buttonsExcludeEachOther_data();
     void buttonsExcludeEachOther();
     void manualAgainAfterPlacedCities();
+    void manualAgainStartsWithoutLinks_data();
+    void manualAgainStartsWithoutLinks();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -228,8 +231,8 @@ void TestSetupCommands::buttonsExcludeEachOther()
     QCOMPARE(Form2->SG.RowCount(), cityRows);
 }
 
-// Pressed again after cities were placed by hand, "Nastav ručně" changes only the map, N
-// and "Generuj náhodné"; the next city overwrites row 1.
+// Pressed again after cities were placed by hand, "Nastav ručně" changes only the map, N,
+// "Generuj náhodné" and the links, which it drops; the next city overwrites row 1.
 void TestSetupCommands::manualAgainAfterPlacedCities()
 {
     click(Form1->Button3);
@@ -245,6 +248,11 @@ void TestSetupCommands::manualAgainAfterPlacedCities()
     std::vector<std::vector<std::string>> before;
     for (const CellTable* table : tables)
         before.push_back(contents(*table));
+    // The link table as before, without its one link: names and diagonal stay.
+    QCOMPARE(Form6->SG.Cell(2, 1), std::to_string(roundedDistance({100, 80}, {340, 400})));
+    std::vector<std::string>& links = before[2];
+    for (const auto& [col, row] : {std::pair{2, 1}, {1, 2}})
+        links[2 + static_cast<std::size_t>(row * (Form6->SG.ColCount() + 2) + col)].clear();
 
     click(Form1->Button3);
 
@@ -263,6 +271,72 @@ void TestSetupCommands::manualAgainAfterPlacedCities()
     QCOMPARE(Form2->SG.Cell(1, 1), std::string("250"));
     QCOMPARE(Form2->SG.Cell(1, 2), std::string("340"));
     QCOMPARE(Form2->SG.Cell(0, 3), std::string("C"));
+}
+
+using Link = std::pair<int, int>; // the rows of its two cities
+
+void TestSetupCommands::manualAgainStartsWithoutLinks_data()
+{
+    QTest::addColumn<QList<QPoint>>("earlier");
+    QTest::addColumn<QList<Link>>("earlierLinks");
+    QTest::addColumn<QList<QPoint>>("later");
+    QTest::addColumn<QList<Link>>("laterLinks");
+
+    const QList<QPoint> three = {{100, 80}, {340, 400}, {500, 100}};
+    const QList<Link> triangle = {{1, 2}, {2, 3}, {3, 1}};
+    QTest::newRow("a link, two new cities")
+        << three << QList<Link>{{1, 2}} << QList<QPoint>{{150, 120}, {350, 200}} << QList<Link>{};
+    QTest::newRow("a triangle, the same cities again")
+        << three << triangle << three << QList<Link>{};
+    QTest::newRow("a triangle, then one new link")
+        << three << triangle << three << QList<Link>{{2, 3}};
+}
+
+// A new hand-made instance takes the names of the cities it replaces, but none of their
+// links: the link table, "Hamiltonovská cesta?" and "Spočti délku spoje" see only the links
+// drawn since.
+void TestSetupCommands::manualAgainStartsWithoutLinks()
+{
+    QFETCH(QList<QPoint>, earlier);
+    QFETCH(QList<Link>, earlierLinks);
+    QFETCH(QList<QPoint>, later);
+    QFETCH(QList<Link>, laterLinks);
+    const auto drawLinks = [](const QList<QPoint>& at, const QList<Link>& links) {
+        int sum = 0;
+        for (const auto& [a, b] : links) {
+            ui::drag(ui::mapImage(), at[a - 1], at[b - 1]);
+            sum += roundedDistance(at[a - 1], at[b - 1]);
+        }
+        return sum;
+    };
+    const auto linkSum = [] {
+        Form3->Spotidlkuspoje1.Click();
+        return Form1->_MinRuc.Caption();
+    };
+    const auto offDiagonalEmpty = [] {
+        for (int r = 1; r < Form6->SG.RowCount(); ++r)
+            for (int c = 1; c < Form6->SG.ColCount(); ++c)
+                if (c != r && !Form6->SG.Cell(c, r).empty())
+                    return false;
+        return true;
+    };
+    click(Form1->Button3);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3->window().windowHandle()));
+    doubleClickCities(earlier);
+    const int earlierSum = drawLinks(earlier, earlierLinks);
+    QCOMPARE(linkSum(), std::to_string(earlierSum));
+
+    click(Form1->Button3);
+    QVERIFY(offDiagonalEmpty());
+    QCOMPARE(linkSum(), std::string("0"));
+
+    doubleClickCities(later);
+    const int laterSum = drawLinks(later, laterLinks);
+    QCOMPARE(Form6->SG.RowCount(), int(later.size()) + 1);
+    QCOMPARE(offDiagonalEmpty(), laterLinks.isEmpty());
+    QCOMPARE(linkSum(), std::to_string(laterSum));
+    Form3->Hamiltonovskcesta1.Click();
+    QCOMPARE(app->messages, std::vector<std::string>{"Každý uzel nemá právě 2 spojení"});
 }
 
 QTEST_MAIN(TestSetupCommands)

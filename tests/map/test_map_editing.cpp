@@ -325,8 +325,11 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     QCOMPARE(centre(1), first);
     QCOMPARE(Form2->SG.Cell(3, 1), std::string());
     QCOMPARE(Form2->SG.RowCount(), 4);
-    QCOMPARE(Form5->SG.RowCount(), 4); // the base still holds the earlier problem
-    QCOMPARE(Form5->SG.Cell(1, 1), std::string("100"));
+    // The base holds the new city, with the rows of the earlier problem beyond it.
+    QCOMPARE(Form5->SG.RowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(Form5->SG.Cell(c, r), Form2->SG.Cell(c, r));
     QCOMPARE(linkCells(), links);
     QVERIFY(mapPicture() == citiesOnly());
     // Rows of the earlier problem are still hit, though not drawn.
@@ -348,9 +351,9 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     QCOMPARE(Form6->SG.Cell(1, 0), std::string("A"));
     QCOMPARE(Form6->SG.Cell(0, 2), std::string("B"));
     QCOMPARE(Form6->SG.Cell(2, 2), std::string("0"));
-    const std::string earlierLength = std::to_string(roundedDistance(earlier[0], earlier[1]));
-    QCOMPARE(Form6->SG.Cell(2, 1), earlierLength);
-    QCOMPARE(Form6->SG.Cell(1, 2), earlierLength);
+    // The new A and B took the names of the earlier ones, but not their link.
+    QCOMPARE(Form6->SG.Cell(2, 1), std::string());
+    QCOMPARE(Form6->SG.Cell(1, 2), std::string());
 }
 
 void TestMapEditing::doubleClickOnExistingCity()

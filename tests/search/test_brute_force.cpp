@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -43,13 +44,13 @@ struct Measured
 
 // Watches the runs through the event pump, which each step runs once just before it
 // measures. A test's action runs first, at the pump it names; what is measured is what the
-// city table holds once the pump has returned.
+// city table holds once the pump has returned, by the coordinates it then holds: an action
+// may have put other cities in their place.
 class StepLog
 {
 public:
-    StepLog(TApplication& app, int lastRow) : app_(app)
+    explicit StepLog(TApplication& app) : app_(app)
     {
-        meter_ = TourMeter(Form2->SG, lastRow);
         SetPumpHook(app_, [this] { pumped(); });
     }
     ~StepLog() { SetPumpHook(app_, nullptr); }
@@ -94,10 +95,10 @@ private:
             action(pump);
         const QStringList names = shownNames();
         const int n = Form1->_PocMest.Position();
-        steps.push_back({depth_, names.join(',').toStdString(), meter_.length(names.first(n))});
+        const TourMeter meter(Form2->SG, static_cast<int>(names.size()));
+        steps.push_back({depth_, names.join(',').toStdString(), meter.length(names.first(n))});
     }
     TApplication& app_;
-    TourMeter meter_;
     int pumps_ = 0;
     int depth_ = 0;
 };
@@ -179,7 +180,10 @@ private:
     void checkBestPutBack(const StepLog& log, std::size_t from = 0, bool heuristicAt = false)
     {
         const Measured& best = log.firstShortest(from);
-        QCOMPARE(cityRows(), best.names);
+        // A city added during the run keeps its row beyond an arrangement of fewer put back.
+        const qsizetype rows = QString::fromStdString(best.names).split(',').size();
+        QCOMPARE(shownNames().first(std::min(rows, shownNames().size())).join(',').toStdString(),
+                 best.names);
         QCOMPARE(Form1->BestLength, best.length);
         const TLabel& label = heuristicAt && &best == &log.steps[from] ? Form1->_min : Form1->_MinR;
         QCOMPARE(label.Caption(), std::to_string(best.length));
@@ -214,7 +218,7 @@ void TestBruteForce::stepsAndRoundTrips()
     const QStringList base = cells(Form2->SG);
     // As if an earlier search had found something shorter: the run starts from its own length.
     Form1->BestLength = 1;
-    StepLog log(app->app(), n);
+    StepLog log(app->app());
 
     Form1->eenbrutlnsilou1.Click();
 
@@ -240,7 +244,7 @@ void TestBruteForce::stepsAndRoundTrips()
 void TestBruteForce::fourCitySequence()
 {
     randomCities(4, 4);
-    StepLog log(app->app(), 4);
+    StepLog log(app->app());
 
     Form1->eenbrutlnsilou1.Click();
 
@@ -289,7 +293,7 @@ void TestBruteForce::stopRequest()
     QFETCH(int, steps);
 
     randomCities(5, 11);
-    StepLog log(app->app(), 5);
+    StepLog log(app->app());
     log.action = [&](int pump) {
         if (pump != atStep)
             return;
@@ -317,7 +321,7 @@ void TestBruteForce::stopRequestWhileIdleIsForgotten()
     randomCities(4, 5);
     doubleClick(minLabel());
     QVERIFY(Form1->StopRequested);
-    StepLog log(app->app(), 4);
+    StepLog log(app->app());
 
     Form1->eenbrutlnsilou1.Click();
 
@@ -327,64 +331,148 @@ void TestBruteForce::stopRequestWhileIdleIsForgotten()
 
 enum class Nested
 {
+    NewSet,
+    CityAdded,
+    Heuristic,
     BruteForce,
     BruteForceStopped,
-    Heuristic
+    NewSetThenRun,
+    NewSetInNestedRun,
+    CountLowered,
+    Windows,
+    MapMenu,
+    MapPopupCommands,
+    Link
 };
 Q_DECLARE_METATYPE(Nested)
+
+namespace {
+
+QPoint centre(int row)
+{
+    return {Form2->SG.CellInt(1, row), Form2->SG.CellInt(2, row)};
+}
+
+// Chooses the command as a user would during a run; tells whether it took effect.
+bool choose(Nested command, const std::function<void()>& bruteForce)
+{
+    switch (command) {
+    case Nested::NewSet:
+        randomCities(4, 10);
+        return true;
+    case Nested::CityAdded:
+        ui::doubleClick(ui::mapImage(), {320, 250});
+        return Form1->_PocMest.Position() == 5;
+    case Nested::Heuristic:
+        Form1->eenheuristick1.Click();
+        return true;
+    case Nested::BruteForce:
+    case Nested::BruteForceStopped:
+    case Nested::NewSetInNestedRun:
+        bruteForce();
+        return true;
+    case Nested::NewSetThenRun:
+        randomCities(4, 10);
+        bruteForce();
+        return true;
+    case Nested::CountLowered:
+        ui::click(ui::arrow(*Form1, Qt::DownArrow));
+        return Form1->_PocMest.Position() == 3;
+    case Nested::Windows:
+        Form1->Souadnicemst1.Click();
+        Form1->Vzdlenostimst1.Click();
+        Form1->abulkavzdlenostimstprorunzadn1.Click();
+        Form3->Close();
+        return !Form3->Visible();
+    case Nested::MapMenu:
+        Form1->Msta1.Click();
+        Form1->Spoje1.Click();
+        Form1->Spoje2.Click();
+        return true;
+    case Nested::MapPopupCommands:
+        Form3->Hamiltonovskcesta1.Click();
+        Form3->Spotidlkuspoje1.Click();
+        Form3->Nulujispoje1.Click();
+        return true;
+    case Nested::Link:
+        ui::drag(ui::mapImage(), centre(1), centre(2));
+        return Form3->ManualLinksSum() == roundedDistance(centre(1), centre(2));
+    }
+    return false;
+}
+
+} // namespace
 
 void TestBruteForce::nestedCommands_data()
 {
     QTest::addColumn<Nested>("command");
     QTest::addColumn<int>("outerSteps");
     QTest::addColumn<int>("nestedSteps");
+    QTest::addColumn<bool>("resetsBest"); // the command recorded a best of its own
 
-    // The outer run is stopped three steps after the nested command: too few for it to end
-    // on its own, since a phase takes twelve steps.
-    QTest::newRow("brute force") << Nested::BruteForce << 8 << 36;
+    // Chosen at the fifth of the 36 steps of a run over four cities. A command that replaces
+    // the cities, adds one or leaves them in an order of its own ends the run at the end of
+    // that step, the best so far put back, as a stop request does.
+    QTest::newRow("a new random set") << Nested::NewSet << 5 << 0 << false;
+    QTest::newRow("a city added on the map") << Nested::CityAdded << 5 << 0 << false;
+    QTest::newRow("heuristic") << Nested::Heuristic << 5 << 0 << true;
+    // A nested run goes to its own end first.
+    QTest::newRow("brute force") << Nested::BruteForce << 5 << 36 << true;
     // The request ends the nested run, and the outer one after the step it was nested in.
-    QTest::newRow("brute force, stopped inside") << Nested::BruteForceStopped << 5 << 10;
-    QTest::newRow("heuristic") << Nested::Heuristic << 8 << 0;
+    QTest::newRow("brute force, stopped inside") << Nested::BruteForceStopped << 5 << 10 << true;
+    // A command before the nested run, in the same step, ends only the outer run.
+    QTest::newRow("a new set, then brute force") << Nested::NewSetThenRun << 5 << 36 << true;
+    QTest::newRow("a new set inside a nested run") << Nested::NewSetInNestedRun << 5 << 3 << true;
+    // Everything else leaves the run to its own end.
+    QTest::newRow("count lowered") << Nested::CountLowered << 36 << 0 << false;
+    QTest::newRow("windows shown, the map closed") << Nested::Windows << 36 << 0 << false;
+    QTest::newRow("\"Mapa\" commands") << Nested::MapMenu << 36 << 0 << false;
+    QTest::newRow("the map's popup commands") << Nested::MapPopupCommands << 36 << 0 << false;
+    QTest::newRow("a link drawn") << Nested::Link << 36 << 0 << false;
 }
 
 // A command chosen during a run runs inside the step's event pump, on the same tables; the
-// run then goes on from what the command left.
+// run then finishes that step on what the command left.
 void TestBruteForce::nestedCommands()
 {
     QFETCH(Nested, command);
     QFETCH(int, outerSteps);
     QFETCH(int, nestedSteps);
+    QFETCH(bool, resetsBest);
 
     const int nestAt = 5;
     randomCities(4, 9);
-    StepLog log(app->app(), 4);
-    std::string before;
+    StepLog log(app->app());
     std::size_t nestedFrom = 0;
-    std::string left; // what the nested command left in the city table
+    std::string started; // what a nested run started from
+    std::string left;    // what the nested command left in the city table
+    bool tookEffect = false;
+    const auto bruteForce = [&started] {
+        started = cityRows();
+        Form1->eenbrutlnsilou1.Click();
+    };
     log.action = [&](int pump) {
-        if (pump == nestAt) {
-            before = cityRows();
-            nestedFrom = log.steps.size();
-            log.nested([&] {
-                if (command == Nested::Heuristic)
-                    Form1->eenheuristick1.Click();
-                else
-                    Form1->eenbrutlnsilou1.Click();
-            });
-            left = cityRows();
-        }
+        if (pump == 200) // far beyond every row's steps: a run that would go on for ever
+            Form1->_minDblClick();
         if (command == Nested::BruteForceStopped && pump == nestAt + 10)
             Form1->_minDblClick();
-        if (log.depth() == 0 && log.count(0) == outerSteps - 1 && pump > nestAt)
-            Form1->_minDblClick();
+        if (command == Nested::NewSetInNestedRun && pump == nestAt + 3)
+            randomCities(4, 10);
+        if (pump != nestAt)
+            return;
+        nestedFrom = log.steps.size();
+        log.nested([&] { tookEffect = choose(command, bruteForce); });
+        left = cityRows();
     };
 
     Form1->eenbrutlnsilou1.Click();
 
+    QVERIFY(tookEffect);
     QCOMPARE(log.count(0), outerSteps);
     QCOMPARE(log.count(1), nestedSteps);
+    QVERIFY(!Form1->StopRequested || command == Nested::BruteForceStopped);
     if (nestedSteps > 0) {
-        QCOMPARE(log.steps[nestedFrom].names, before);
+        QCOMPARE(log.steps[nestedFrom].names, started);
         QCOMPARE(left, log.firstShortest(nestedFrom).names);
     }
     if (command == Nested::Heuristic) {
@@ -394,8 +482,9 @@ void TestBruteForce::nestedCommands()
     // The outer run measured what the command left, in the step it was nested in.
     QCOMPARE(log.steps[nestedFrom + nestedSteps].depth, 0);
     QCOMPARE(log.steps[nestedFrom + nestedSteps].names, left);
-    // The command reset the best: the outer run's earlier records no longer count.
-    checkBestPutBack(log, nestedFrom, command == Nested::Heuristic);
+    // A command that recorded a best of its own reset it: the outer run's earlier records
+    // no longer count.
+    checkBestPutBack(log, resetsBest ? nestedFrom : 0, command == Nested::Heuristic);
 }
 
 void TestBruteForce::fewerThanTwoCityRows_data()
@@ -411,7 +500,7 @@ void TestBruteForce::fewerThanTwoCityRows()
 
     randomCities(n, 3);
     const QStringList start = cells(Form2->SG);
-    StepLog log(app->app(), n);
+    StepLog log(app->app());
 
     Form1->eenbrutlnsilou1.Click();
 
@@ -446,7 +535,7 @@ void TestBruteForce::countOtherThanCityRows()
     randomCities(placed, 17);
     Form2->SG.SetRowCount(cityRows + 1);
     Form1->_PocMest.SetPosition(count);
-    StepLog log(app->app(), placed);
+    StepLog log(app->app());
 
     Form1->eenbrutlnsilou1.Click();
 
@@ -490,7 +579,7 @@ void TestBruteForce::quitRequest()
     QFETCH(int, nestedSteps);
 
     randomCities(5, 13);
-    StepLog log(app->app(), 5);
+    StepLog log(app->app());
     // No hook answers a box after the quit request: were one shown, this takes it away.
     bool boxLeftOpen = false;
     QTimer guard;

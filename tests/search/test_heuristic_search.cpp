@@ -6,6 +6,7 @@
 #include "support/app_fixture.h"
 #include "support/cities.h"
 #include "support/paint_watch.h"
+#include "support/picture.h"
 #include "support/tables.h"
 #include "support/tour_meter.h"
 #include "support/ui_input.h"
@@ -45,11 +46,10 @@ void showMap()
     QCoreApplication::processEvents();
 }
 
-// Places the cities with double-clicks on the map after "Nastav ručně", each double-click
-// arriving as the image reports it: press, release, double-click, second press, release.
-void placeByDoubleClicks(const QList<QPoint>& points)
+// Adds the cities with double-clicks on the map, each double-click arriving as the image
+// reports it: press, release, double-click, second press, release.
+void addByDoubleClicks(const QList<QPoint>& points)
 {
-    Form1->Button3.Click();
     for (const QPoint& p : points) {
         Form3->I1MouseDown(mbLeft, ssLeft, p.x(), p.y());
         Form3->I1MouseUp(mbLeft, 0, p.x(), p.y());
@@ -57,6 +57,21 @@ void placeByDoubleClicks(const QList<QPoint>& points)
         Form3->I1MouseDown(mbLeft, ssLeft | ssDouble, p.x(), p.y());
         Form3->I1MouseUp(mbLeft, 0, p.x(), p.y());
     }
+}
+
+// Places the cities with double-clicks on the map after "Nastav ručně".
+void placeByDoubleClicks(const QList<QPoint>& points)
+{
+    Form1->Button3.Click();
+    addByDoubleClicks(points);
+}
+
+QStringList headerRow(const CellTable& table)
+{
+    QStringList headers;
+    for (int c = 0; c < table.ColCount(); ++c)
+        headers << QString::fromStdString(table.Cell(c, 0));
+    return headers;
 }
 
 QList<QPoint> coordinates(const CellTable& cities)
@@ -82,6 +97,8 @@ private slots:
     void fewCities();
     void startsFromTheBaseWhateverCameBefore_data();
     void startsFromTheBaseWhateverCameBefore();
+    void oneHandPlacedCityStays_data();
+    void oneHandPlacedCityStays();
 
 private:
     void freshProgram()
@@ -248,6 +265,48 @@ void TestHeuristicSearch::startsFromTheBaseWhateverCameBefore()
     QCOMPARE(after.bestLength, fresh.bestLength);
     QCOMPARE(after.caption, fresh.caption);
     QVERIFY(after.bestLength > 0);
+}
+
+void TestHeuristicSearch::oneHandPlacedCityStays_data()
+{
+    QTest::addColumn<QList<QPoint>>("earlier"); // an earlier hand-made problem
+
+    QTest::newRow("at start-up") << QList<QPoint>{};
+    QTest::newRow("after an earlier problem") << QList<QPoint>{{100, 80}, {340, 400}, {500, 100}};
+}
+
+// The first city placed by hand is the base a search starts from, with whatever rows of an
+// earlier problem the table still holds beyond it; the next city then joins it.
+void TestHeuristicSearch::oneHandPlacedCityStays()
+{
+    QFETCH(QList<QPoint>, earlier);
+    const QPoint first(200, 250), second(450, 300);
+    placeByDoubleClicks(earlier);
+    placeByDoubleClicks({first});
+    const CellTable& cities = Form2->SG;
+    const int rows = cities.RowCount();
+    const QStringList headers = headerRow(cities);
+    const QList<QPoint> placed = coordinates(cities);
+    QCOMPARE(placed.first(), first);
+
+    Form1->eenheuristick1.Click();
+
+    QCOMPARE(cities.RowCount(), rows);
+    QCOMPARE(headerRow(cities), headers);
+    QCOMPARE(cities.Cell(0, 1), std::string("A"));
+    QCOMPARE(coordinates(cities), placed);
+    QCOMPARE(Form1->_PocMest.Position(), 1);
+    QCOMPARE(Form1->_min.Caption(), std::string("0"));
+    const Picture shown = mapPicture();
+    QVERIFY(!allWhite(shown));
+    Form1->Msta1.Click();
+    QVERIFY(mapPicture() == shown); // city A alone
+
+    addByDoubleClicks({second});
+    Form1->eenheuristick1.Click();
+    QCOMPARE(names(cities, 1, 2), (QStringList{"A", "B"}));
+    QCOMPARE(coordinates(cities), (QList<QPoint>{first, second}));
+    QCOMPARE(Form1->_min.Caption(), std::to_string(2 * roundedDistance(first, second)));
 }
 
 QTEST_MAIN(TestHeuristicSearch)

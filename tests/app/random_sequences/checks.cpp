@@ -297,7 +297,8 @@ void Checks::afterLink(LinkCells cells, const std::string& from, const std::stri
 }
 
 // The city appended as row N under the next name, at the point or at the centre of the city
-// the click hit, without a leg; from two cities on the base and link tables follow it.
+// the click hit, without a leg, and saved as the base; from two cities on the city table has
+// N + 1 rows and the link table follows it.
 void Checks::afterDoubleClick(int x, int y)
 {
     const int n = expected_.n;
@@ -309,9 +310,9 @@ void Checks::afterDoubleClick(int x, int y)
               sg.Cell(1, n) + "," + sg.Cell(2, n) + " leg \"" + sg.Cell(3, n) + "\", count " +
               std::to_string(Form1->_PocMest.Position()));
     check(!Form3->Dragging, "a double-click left a drag going");
+    check(snapshot(Form5->SG) == snapshot(sg), "a double-click did not save the base table");
     if (n >= 2) {
         check(sg.RowCount() == n + 1, "a double-click did not give the city table N + 1 rows");
-        check(snapshot(Form5->SG) == snapshot(sg), "a double-click did not save the base table");
         check(Form6->SG.RowCount() == n + 1, "a double-click did not prepare the link table");
     }
 }

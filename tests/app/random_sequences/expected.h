@@ -19,6 +19,9 @@ struct Effects
     bool citiesChanged = false;
     bool heuristic = false; // writes BestLength and _min, not _MinR
     bool stopped = false;   // a stop request ended the run before its end rule
+    // A command nested in one of its steps replaced the cities, added one or left an order
+    // of its own: the run ends with that step. Kept for the run itself, never merged.
+    bool interrupted = false;
 
     void merge(const Effects& inner)
     {

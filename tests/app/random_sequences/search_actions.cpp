@@ -49,7 +49,10 @@ Effects Sequence::bruteForce()
     --place_.depth;
     const Effects run = runs_.back();
     runs_.pop_back();
-    ++(expected_.quit ? runsEndedByQuit_ : run.stopped ? runsStopped_ : runsToTheEnd_);
+    ++(expected_.quit    ? runsEndedByQuit_
+       : run.stopped     ? runsStopped_
+       : run.interrupted ? runsInterrupted_
+                         : runsToTheEnd_);
     checks_.afterRun(run, stopSinceRunStart_, totalSteps_ - stepsBefore, m, plainNames);
     if (!runs_.empty())
         runs_.back().nested = true;

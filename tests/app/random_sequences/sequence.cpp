@@ -83,10 +83,11 @@ std::string Sequence::summary() const
     return "seed " + n(seed_) + ": " + n(place_.action) + " actions and " + n(nestedActions_) +
            " nested ones in " + n(programs_) + " programs; " + n(totalSteps_) +
            " brute-force steps in runs ending by their rule " + n(runsToTheEnd_) + ", by a stop " +
-           n(runsStopped_) + ", by a quit " + n(runsEndedByQuit_) + " (quits during a run " +
-           n(quitsDuringRuns_) + "); heuristic searches " + n(heuristics_) + ", links drawn " +
-           n(linksDrawn_) + ", cities added " + n(citiesAdded_) + ", popups answered " +
-           n(popupsAnswered_) + ", menu bar choices " + n(menuBarChoices_);
+           n(runsStopped_) + ", by a nested command " + n(runsInterrupted_) + ", by a quit " +
+           n(runsEndedByQuit_) + " (quits during a run " + n(quitsDuringRuns_) +
+           "); heuristic searches " + n(heuristics_) + ", links drawn " + n(linksDrawn_) +
+           ", cities added " + n(citiesAdded_) + ", popups answered " + n(popupsAnswered_) +
+           ", menu bar choices " + n(menuBarChoices_);
 }
 
 // ---- drawing ----
@@ -253,6 +254,8 @@ void Sequence::onPump()
         verdict_.fail("the event pump ran outside any brute-force run");
         return;
     }
+    if (runs_.back().interrupted)
+        verdict_.fail("a brute-force step ran after a nested command that ends the run");
     if (verdict_.failed()) {
         if (++stepsAfterFailure_ > kStepsAfterFailure) {
             std::fprintf(stderr, "%s\nthe brute-force run does not end; giving up\n",
@@ -276,10 +279,15 @@ void Sequence::onPump()
     if (!chance(kNestedRate))
         return;
     ++nestedActions_;
-    const Effects inner = act(drawAllowed(kNested));
+    const Action action = drawAllowed(kNested);
+    const Effects inner = act(action);
     Effects& run = runs_.back();
     run.merge(inner);
     run.nested = true;
+    // A new set or an added city, a heuristic search, a nested run (which leaves its own
+    // best arrangement) end the run after this step.
+    if (inner.citiesChanged || inner.heuristic || action == Action::BruteForce)
+        run.interrupted = true;
 }
 
 void Sequence::requestStop(const std::string& reason)

@@ -101,6 +101,7 @@ private:
     int programs_ = 0;
     int runsToTheEnd_ = 0;
     int runsStopped_ = 0;
+    int runsInterrupted_ = 0;
     int runsEndedByQuit_ = 0;
     int quitsDuringRuns_ = 0;
     int heuristics_ = 0;

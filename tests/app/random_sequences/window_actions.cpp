@@ -45,6 +45,12 @@ void Sequence::setByHand()
     expected_.n = 0;
     check(Form3->Visible(), "\"Nastav ručně\" did not show the map");
     check(pictureIsWhite(), "\"Nastav ručně\" left something on the map");
+    // A new hand-made instance starts without links; names and diagonal stay.
+    const CellTable& lt = Form6->SG;
+    for (int r = 1; r < lt.RowCount(); ++r)
+        for (int c = 1; c < lt.ColCount(); ++c)
+            check(c == r || lt.Cell(c, r).empty(), "\"Nastav ručně\" left a link in the table");
+    expected_.linksEmptied();
 }
 
 // Half the time through the menu bar with the mouse, else the item's own click.
