@@ -60,8 +60,9 @@ void TestTsplibWriter::readsBackWhatItWrote_data()
     QTest::addColumn<QByteArray>("nameRead");
     QTest::newRow("plain") << QByteArray("berlin") << QByteArray("berlin");
     QTest::newRow("czech with blanks") << QByteArray(" Města a vsi ") << QByteArray("Města a vsi");
-    QTest::newRow("line ends and control characters")
-        << QByteArray("a\nb\r\x01" "c") << QByteArray("abc");
+    QTest::newRow("line ends and control characters") << QByteArray("a\nb\r\x01"
+                                                                    "c")
+                                                      << QByteArray("abc");
     QTest::newRow("only blanks") << QByteArray("   ") << QByteArray();
     QTest::newRow("longer than a name is kept") << QByteArray(300, 'n') << QByteArray(200, 'n');
     QTest::newRow("cut inside a character") << QByteArray(199, 'n') + "ě" << QByteArray(199, 'n');
