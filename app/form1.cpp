@@ -26,18 +26,31 @@ TForm1::TForm1()
       Spoje1(Data1.Add("Spoje všechny", [this] { Spoje1Click(); })),
       e1(MainMenu1.AddMenu("Řeš optimální")),
       eenheuristick1(e1.Add("Řešení heuristické", [this] { eenheuristick1Click(); })),
-      eenbrutlnsilou1(e1.Add("Řešení brutální silou", [this] { eenbrutlnsilou1Click(); }))
+      eenbrutlnsilou1(e1.Add("Řešení brutální silou", [this] { eenbrutlnsilou1Click(); })),
+      Plntempo1((e1.AddSeparator(), e1.Add("Plné tempo", [this] { ChoosePace(Pace::Full); }))),
+      Pomaltempo1(e1.Add("Pomalé tempo", [this] { ChoosePace(Pace::Slow); })),
+      Pokrocch1(e1.Add("Po krocích", [this] { ChoosePace(Pace::Stepped); })),
+      Dalkrok1((e1.AddSeparator(), e1.Add("Další krok", [this] { Dalkrok1Click(); }))),
+      Zastavit1(e1.Add("Zastavit", [this] { Zastavit1Click(); }))
 {
     Form1 = this;
     SetWidth(276);
     SetHeight(123);
-    _min.SetHint("Nalezený minimální součet spojů - heuristicky");
+    _min.SetHint("Nalezený minimální součet spojů - heuristicky; dvojklik zastaví výpočet "
+                 "brutální silou");
     _MinR.SetHint("Nalezený minimální součet spojů - brutální silou");
     _MinRuc.SetHint("Součet spojů - ručně");
     _PocMest.SetArrowNames("Zvýšit počet měst", "Snížit počet měst");
     Button1.OnClick = [this] { Button1Click(); };
     Button3.OnClick = [this] { Button3Click(); };
     _min.OnDblClick = [this] { _minDblClick(); };
+    for (TMenuItem* pace : {&Plntempo1, &Pomaltempo1, &Pokrocch1})
+        pace->SetRadioGroup(1);
+    Plntempo1.SetChecked(true);
+    Dalkrok1.SetShortCut("Ctrl+N");
+    // Only while a brute-force run goes on is there anything to stop.
+    Zastavit1.SetEnabled(false);
+    ListenToProgramKeys();
     // A window manager frames the main window only after start-up, and may not grant the
     // outer size asked for: the windows placed from it are placed again from what it got.
     OnFrameKnown = [this] { PlaceBesideMainWindow(); };
@@ -86,6 +99,8 @@ void TForm1::Vzdlenostimst1Click()
 void TForm1::Mapamst1Click()
 {
     Form3->Show();
+    // Shown by the user, the map takes the keys: its menu opens from the keyboard.
+    Form3->I1.SetFocus();
 }
 
 void TForm1::abulkavzdlenostimstprorunzadn1Click()

@@ -4,6 +4,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
+#include "search/pace.h"
 
 #include <memory>
 #include <string>
@@ -44,11 +45,24 @@ public:
     TMenuItem& e1;
     TMenuItem& eenheuristick1;
     TMenuItem& eenbrutlnsilou1;
+    TMenuItem& Plntempo1;
+    TMenuItem& Pomaltempo1;
+    TMenuItem& Pokrocch1;
+    TMenuItem& Dalkrok1;
+    TMenuItem& Zastavit1;
 
     // Length of the best round trip recorded; never reset.
     int BestLength = 0;
     // The brute-force search's stop request.
     bool StopRequested = false;
+    // How many stop requests were made in the run of the program: a heuristic search hurries
+    // to its end after one made while it runs.
+    unsigned StopRequests = 0;
+    // The pace the searches show their arrangements at; whether a search waits in step mode
+    // for the next step, and whether that was asked for.
+    Pace SearchPace = Pace::Full;
+    bool StepWaiting = false;
+    bool StepRequested = false;
     // Set by each command that replaces the cities, adds one or leaves them in an order of
     // its own: a brute-force run it interrupts could no longer come round to the end of its
     // pattern. A run clears it when it starts and ends after a step in which it was set.
@@ -94,6 +108,7 @@ public:
     // Heuristic search (search/)
     void eenheuristick1Click();
     void HeuristicSearch();
+    void HeuristicPasses();
     void OrderByDistanceFromStart(TLabel& label);
     int NearestToStart(int i);
 
@@ -101,6 +116,17 @@ public:
     void BruteForceSearch();
     void eenbrutlnsilou1Click();
     void _minDblClick();
+
+    // Pace of the searches (search/)
+    void ChoosePace(Pace pace);
+    void Dalkrok1Click();
+    void Zastavit1Click();
+    // Holds the arrangement just shown on screen as the pace asks, the program alive meanwhile;
+    // `cut` ends the wait early. False when the program is ending.
+    bool WaitAtPace(bool (*cut)());
+    // The keys of the program's windows: Escape makes the stop request; Space and Enter ask
+    // for the next step while a search waits for it.
+    void ListenToProgramKeys();
 
 private:
     void PlaceBesideMainWindow();

@@ -19,12 +19,34 @@ bool runMustEnd()
            (Application && Application->Terminated());
 }
 
+// "Zastavit" is available from the start of the outermost run to its end.
+class StopItemAvailable
+{
+public:
+    StopItemAvailable()
+    {
+        ++depth_;
+        Form1->Zastavit1.SetEnabled(true);
+    }
+    ~StopItemAvailable()
+    {
+        if (--depth_ == 0 && Form1)
+            Form1->Zastavit1.SetEnabled(false);
+    }
+    StopItemAvailable(const StopItemAvailable&) = delete;
+    StopItemAvailable& operator=(const StopItemAvailable&) = delete;
+
+private:
+    static inline int depth_ = 0;
+};
+
 } // namespace
 
 void TForm1::BruteForceSearch()
 {
     if (Application && Application->Terminated())
         return;
+    const StopItemAvailable stopItem;
     StopRequested = false;
     // Only what happens during this run ends it: a command that came before, in the same
     // step of an outer run, is that run's to answer.
@@ -49,6 +71,8 @@ void TForm1::BruteForceSearch()
         Form2->SG.Refresh();
         Repaint();
         RecordIfShorter(_MinR);
+        if (SearchPace != Pace::Full)
+            WaitAtPace(runMustEnd);
         pattern.Advance();
         if (runMustEnd() || pattern.Finished())
             break;
@@ -68,4 +92,5 @@ void TForm1::eenbrutlnsilou1Click()
 void TForm1::_minDblClick()
 {
     StopRequested = true;
+    ++StopRequests;
 }

@@ -8,6 +8,36 @@
 
 #include <string>
 
+namespace {
+
+// The stop requests counted when the running heuristic search began: the search has no stop
+// of its own, so one made meanwhile only lets it hurry to its end, waiting no more.
+unsigned stopsAtStart = 0;
+
+bool hurry()
+{
+    return Form1->StopRequests != stopsAtStart;
+}
+
+// Set when a wait of the search found the program ending: the search then ends at once,
+// without its closing message, so that nothing keeps a program alive that was told to quit.
+bool abandoned = false;
+
+// Holds the arrangement just shown as the pace asks. False once the program is ending.
+bool shownAtPace()
+{
+    if (Form1->SearchPace != Pace::Full && !Form1->WaitAtPace(hurry))
+        abandoned = true;
+    return !abandoned;
+}
+
+bool quitWhileWaiting()
+{
+    return abandoned;
+}
+
+} // namespace
+
 int TForm1::NearestToStart(int i)
 {
     return NearestToFirstCity(Form4->SG, i);
@@ -23,6 +53,8 @@ void TForm1::OrderByDistanceFromStart(TLabel& label)
         if (j != i) {
             SwapCities(i, j);
             RecordIfShorter(label);
+            if (!shownAtPace())
+                return;
         }
     }
 }
@@ -40,6 +72,7 @@ void showTour()
     Form2->SG.Refresh();
     Form1->Spoje2Click();
     Form3->I1.Refresh();
+    shownAtPace();
 }
 
 } // namespace
@@ -47,8 +80,24 @@ void showTour()
 void TForm1::HeuristicSearch()
 {
     CitiesChanged = true;
+    const unsigned outerStops = stopsAtStart;
+    stopsAtStart = StopRequests;
+    abandoned = false;
+    HeuristicPasses();
+    stopsAtStart = outerStops;
+    if (quitWhileWaiting())
+        return;
+    CopyTable(Form2->SG, Form5->SGMin);
+    Spoje2Click();
+    ShowMessage("Konec ");
+}
+
+void TForm1::HeuristicPasses()
+{
     restoreBase();
     OrderByDistanceFromStart(_min);
+    if (quitWhileWaiting())
+        return;
     showTour();
     BestLength = TourLength();
     CopyTable(Form5->SGMin, Form2->SG);
@@ -58,12 +107,11 @@ void TForm1::HeuristicSearch()
         SwapCities(1, a);
         showTour();
         OrderByDistanceFromStart(_min);
+        if (quitWhileWaiting())
+            return;
         Form2->SG.Refresh();
         RecordIfShorter(_min);
     }
-    CopyTable(Form2->SG, Form5->SGMin);
-    Spoje2Click();
-    ShowMessage("Konec ");
 }
 
 // The first pass selects positions from the distance table and, when it exchanges nothing,

@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/grid_accessible.h"
 #include "platform/accessibility/image_accessible.h"
+#include "platform/accessibility/value_accessible.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/image/image_widget.h"
 
@@ -19,6 +20,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return AccessibleGrid(static_cast<GridWidget*>(object));
     if (className == QLatin1String("ImageWidget"))
         return AccessibleImage(static_cast<ImageWidget*>(object));
+    if (className == QLatin1String("QWidget") &&
+        object->property(AccessibleValueProperty).isValid())
+        return AccessibleValue(static_cast<QWidget*>(object));
     return nullptr;
 }
 

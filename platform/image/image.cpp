@@ -69,3 +69,10 @@ ImageWidget& ImageWidgetOf(const TImage& image)
 {
     return *image.impl_->widget;
 }
+
+void TImage::SetFocus()
+{
+    QWidget* widget = impl_->widget.get();
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+}

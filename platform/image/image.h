@@ -60,6 +60,8 @@ public:
     void SetHint(std::string_view hint);
     std::string Hint() const;
     void SetPopupMenu(TPopupMenu* menu);
+    // Activates the image's window and gives the image the keyboard focus.
+    void SetFocus();
     // What assistive technology reads for the image: a name, and a description asked of
     // OnDescribe only when one is wanted, so that drawing never keeps one up to date.
     void SetAccessibleName(std::string_view name);

@@ -6,6 +6,7 @@
 #include "platform/windows/menu.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,6 +59,8 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
     // The right button is an ordinary button here: its release comes first, and only then
     // does the image open its own popup menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The menu opens from the keyboard too, so the image takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 ImageWidget::~ImageWidget()
@@ -181,6 +184,7 @@ void ImageWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ImageWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    lastPointer_ = pointOf(*event);
     if (!image_.OnMouseMove)
         return;
     const QPoint at = pointOf(*event);
@@ -203,4 +207,20 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event)
         TPopupMenu* const popup = popup_;
         Dispatch([&] { popup->Popup(global.x(), global.y()); });
     }
+}
+
+// The Menu key and Shift+F10 open the popup menu, as on every desktop: where the pointer last
+// was over the image, or at its centre.
+void ImageWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!popup_ || !(menuKey || shiftF10)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint at = lastPointer_.value_or(rect().center());
+    const QPoint global = mapToGlobal(at);
+    TPopupMenu* const popup = popup_;
+    Dispatch([&] { popup->Popup(global.x(), global.y()); });
 }

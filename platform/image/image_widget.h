@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Shows the picture of a TImage and turns the toolkit's mouse events into the image's.
@@ -35,6 +36,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRegion takeChanges();
@@ -51,6 +53,9 @@ private:
     QRegion requested_;
     bool requestQueued_ = false;
     TPopupMenu* popup_ = nullptr;
+    // Where the pointer last was over the image, if it has been: the menu opened from the
+    // keyboard opens there, else at the image's centre.
+    std::optional<QPoint> lastPointer_;
     // The description assistive technology was last told of.
     std::string announcedDescription_;
 };

@@ -6,9 +6,14 @@
 #include "platform/runtime/pump_hook.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 TApplication* Application = nullptr;
 
@@ -17,6 +22,7 @@ struct TApplication::Toolkit
     std::unique_ptr<QApplication> ownedApp;
     // Lives as long as this application object: the toolkit's signals reach it only meanwhile.
     std::unique_ptr<QObject> listener;
+    std::unique_ptr<QObject> keys;
 };
 
 namespace {
@@ -30,6 +36,44 @@ void identifyToDesktop()
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(TRASIMO_APP_ID));
 }
+
+std::optional<TApplication::Key> programKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return TApplication::Key::Escape;
+    case Qt::Key_Space:
+        return TApplication::Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TApplication::Key::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Sees each key press once, where it enters a window of the program, before the control
+// with the focus does.
+class ProgramKeys : public QObject
+{
+public:
+    explicit ProgramKeys(TApplication& application) : application_(application) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType() || !application_.OnKey)
+            return false;
+        const std::optional<TApplication::Key> key = programKey(*static_cast<QKeyEvent*>(event));
+        return key && application_.OnKey(*key);
+    }
+
+private:
+    TApplication& application_;
+};
 
 } // namespace
 
@@ -49,11 +93,14 @@ TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<T
     toolkit_->listener = std::make_unique<QObject>();
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, toolkit_->listener.get(),
                      [this] { stackingChanged(); });
+    toolkit_->keys = std::make_unique<ProgramKeys>(*this);
+    qApp->installEventFilter(toolkit_->keys.get());
     Application = this;
 }
 
 TApplication::~TApplication()
 {
+    qApp->removeEventFilter(toolkit_->keys.get());
     if (Application == this)
         Application = nullptr;
 }
@@ -84,6 +131,30 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void TApplication::WaitUntil(const std::function<bool()>& released,
+                             std::optional<std::chrono::milliseconds> timeout)
+{
+    const QDeadlineTimer deadline =
+        timeout ? QDeadlineTimer(*timeout) : QDeadlineTimer(QDeadlineTimer::Forever);
+    // Wakes the sleeping loop when the time is up; without it only an event would.
+    QTimer wake;
+    wake.setSingleShot(true);
+    if (timeout && !waitHook_)
+        wake.start(*timeout);
+    for (int pass = 0; !terminated_ && !released(); ++pass) {
+        RequestPendingPaints();
+        if (waitHook_) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (waitHook_(pass) && timeout)
+                return;
+            continue;
+        }
+        if (deadline.hasExpired())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
+}
+
 void TApplication::Terminate()
 {
     terminated_ = true;
@@ -110,4 +181,9 @@ void TApplication::formDestroyed(TForm& form)
 void SetPumpHook(TApplication& application, std::function<void()> hook)
 {
     application.pumpHook_ = std::move(hook);
+}
+
+void SetWaitHook(TApplication& application, std::function<bool(int pass)> hook)
+{
+    application.waitHook_ = std::move(hook);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TForm;
 
@@ -24,6 +26,23 @@ public:
     // Handles every pending event, also those that arrive meanwhile, then returns.
     void ProcessMessages();
 
+    // Runs the event loop, asleep while no event comes, until `released` holds after an
+    // event, the time given has passed (without one, no time ends it) or the quit request has
+    // been taken in. Paints, moves, menus and commands run meanwhile as in the event loop.
+    void WaitUntil(const std::function<bool()>& released,
+                   std::optional<std::chrono::milliseconds> timeout);
+
+    // The keys the program answers in any of its windows, before the focused control.
+    enum class Key
+    {
+        Escape,
+        Space,
+        Enter
+    };
+    // Told of each of those keys pressed in a window of the program; true takes the key, so
+    // the focused control never sees it, false leaves it to that control as usual.
+    std::function<bool(Key)> OnKey;
+
     // The quit request: marks the program as ending. The event loop ends once the handler
     // that is running has returned.
     void Terminate();
@@ -35,6 +54,7 @@ private:
     friend class TForm;
     friend class FormWindow;
     friend void SetPumpHook(TApplication& application, std::function<void()> hook);
+    friend void SetWaitHook(TApplication& application, std::function<bool(int pass)> hook);
     // A window made; show brings it to the front. The first one becomes the main window.
     void formCreated(TForm& form, std::function<void()> show);
     void formDestroyed(TForm& form);
@@ -52,6 +72,7 @@ private:
     const TForm* front_ = nullptr;
     bool terminated_ = false;
     std::function<void()> pumpHook_;
+    std::function<bool(int pass)> waitHook_;
 };
 
 extern TApplication* Application;

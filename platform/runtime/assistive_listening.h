@@ -16,3 +16,9 @@ void TellAssistiveTechnology(QAccessibleEvent& event);
 // offscreen, so that the grids and images tell the listener what they would tell a screen
 // reader. An empty one ends it.
 void ListenAsAssistiveTechnology(std::function<void(QAccessibleEvent&)> listener);
+
+// A control read as a whole number between bounds (a screen reader's Value interface) carries
+// them as these properties of its widget; it tells each change of the number as a value change.
+inline constexpr char AccessibleValueProperty[] = "trasimoValue";
+inline constexpr char AccessibleMinimumProperty[] = "trasimoMinimum";
+inline constexpr char AccessibleMaximumProperty[] = "trasimoMaximum";

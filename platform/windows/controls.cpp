@@ -1,10 +1,12 @@
 #include "platform/windows/controls.h"
 
+#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +326,16 @@ void TUpDown::tellPosition() const
     impl_->down->setAccessibleDescription(now <= min_ ? position + QStringLiteral(", nejméně")
                                                       : position);
     impl_->pair->setAccessibleDescription(position);
+    // The pair, the stop of the tab order, is read as the count with its bounds.
+    QWidget* pair = impl_->pair.get();
+    const bool changed = pair->property(AccessibleValueProperty).toInt() != now;
+    pair->setProperty(AccessibleMinimumProperty, min_);
+    pair->setProperty(AccessibleMaximumProperty, max_);
+    pair->setProperty(AccessibleValueProperty, now);
+    if (changed && AssistiveTechnologyListens()) {
+        QAccessibleValueChangeEvent event(pair, now);
+        TellAssistiveTechnology(event);
+    }
 }
 
 TUpDown::~TUpDown()

@@ -7,6 +7,7 @@
 #include "platform/windows/form_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,6 +55,57 @@ int TMenuItem::Count() const
 TMenuItem& TMenuItem::Items(int index) const
 {
     return *impl_->items.at(static_cast<std::size_t>(index));
+}
+
+void TMenuItem::AddSeparator()
+{
+    impl_->submenu->addSeparator();
+}
+
+void TMenuItem::SetEnabled(bool enabled)
+{
+    impl_->action->setEnabled(enabled);
+}
+
+bool TMenuItem::Enabled() const
+{
+    return impl_->action->isEnabled();
+}
+
+void TMenuItem::SetRadioGroup(int group)
+{
+    auto* parent = qobject_cast<QMenu*>(impl_->action->parent());
+    if (!parent)
+        return;
+    // Each submenu keeps its groups as children of the menu: found by the number here.
+    QActionGroup* found = nullptr;
+    for (QActionGroup* candidate : parent->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly))
+        if (candidate->property("trasimoGroup").toInt() == group)
+            found = candidate;
+    if (!found) {
+        found = new QActionGroup(parent);
+        found->setProperty("trasimoGroup", group);
+        found->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    impl_->action->setCheckable(true);
+    found->addAction(impl_->action);
+}
+
+void TMenuItem::SetChecked(bool checked)
+{
+    impl_->action->setCheckable(true);
+    impl_->action->setChecked(checked);
+}
+
+bool TMenuItem::Checked() const
+{
+    return impl_->action->isChecked();
+}
+
+void TMenuItem::SetShortCut(std::string_view keys)
+{
+    impl_->action->setShortcut(QKeySequence(toQString(keys), QKeySequence::PortableText));
+    impl_->action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TMenuItem::Click()

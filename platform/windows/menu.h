@@ -22,8 +22,20 @@ public:
     TMenuItem& Add(std::string_view caption, std::function<void()> onClick);
     int Count() const;
     TMenuItem& Items(int index) const;
+    // Adds a separator line to this submenu.
+    void AddSeparator();
     // Chooses the command as the user would.
     void Click();
+
+    // A command that can be unavailable, checked, one of a group of which one is checked
+    // (radio items: those marked with the same group number in one submenu), or chosen by a
+    // key combination written as the toolkit's portable text, such as "Ctrl+N".
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+    void SetRadioGroup(int group);
+    void SetChecked(bool checked);
+    bool Checked() const;
+    void SetShortCut(std::string_view keys);
     std::function<void()> OnClick;
 
     Impl& impl() const { return *impl_; }
