@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "map/form3.h"
 #include "platform/runtime/application.h"
 #include "search/pace.h"
 
@@ -27,6 +28,10 @@ bool TForm1::WaitAtPace(bool (*cut)())
     const PaceWait wait = WaitFor(pace);
     if (!wait.waits || !Application)
         return true;
+    // A step has drawn the round trip and then, measuring, redrawn the cities alone: while
+    // the arrangement stays on screen, its round trip stays with it.
+    DrawTour();
+    Form3->I1.Refresh();
     // A run nested in the wait of another keeps that one waiting when its own wait is over.
     const bool outerWaiting = StepWaiting;
     StepWaiting = pace == Pace::Stepped;

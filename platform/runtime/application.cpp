@@ -56,7 +56,7 @@ std::optional<TApplication::Key> programKey(const QKeyEvent& event)
 }
 
 // Sees each key press once, where it enters a window of the program, before the control
-// with the focus does.
+// with the focus does; not while a menu or a message box is open.
 class ProgramKeys : public QObject
 {
 public:
@@ -66,6 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress || !watched->isWindowType() || !application_.OnKey)
+            return false;
+        // An open menu or message box keeps its keys: Escape closes it, Enter chooses.
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
             return false;
         const std::optional<TApplication::Key> key = programKey(*static_cast<QKeyEvent*>(event));
         return key && application_.OnKey(*key);

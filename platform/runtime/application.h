@@ -39,8 +39,9 @@ public:
         Space,
         Enter
     };
-    // Told of each of those keys pressed in a window of the program; true takes the key, so
-    // the focused control never sees it, false leaves it to that control as usual.
+    // Told of each of those keys pressed in a window of the program while no menu or message
+    // box is open; true takes the key, so the focused control never sees it, false leaves it
+    // to that control as usual.
     std::function<bool(Key)> OnKey;
 
     // The quit request: marks the program as ending. The event loop ends once the handler

@@ -94,7 +94,8 @@ void TestStartup::captionsAndControls()
     QVERIFY(Form1->Button1.Enabled() && Form1->Button3.Enabled());
     for (const TLabel* label : {&Form1->_min, &Form1->_MinR, &Form1->_MinRuc})
         QCOMPARE(label->Caption(), std::string("0000"));
-    QCOMPARE(Form1->_min.Hint(), std::string("Nalezený minimální součet spojů - heuristicky"));
+    QCOMPARE(Form1->_min.Hint(), std::string("Nalezený minimální součet spojů - heuristicky; "
+                                             "dvojklik zastaví výpočet brutální silou"));
     QCOMPARE(Form1->_MinR.Hint(), std::string("Nalezený minimální součet spojů - brutální silou"));
     QCOMPARE(Form1->_MinRuc.Hint(), std::string("Součet spojů - ručně"));
     const char* headers[] = {"Město", "X", "Y", "Vzdálenost"};
@@ -111,7 +112,9 @@ void TestStartup::menuCaptionsInOrder()
          {"Tabulka souřadnice měst", "Tabulka vzdálenosti měst - pro náhodné", "Obrázek mapy měst",
           "Tabulka vzdálenosti měst - pro ruční zadání", "Konec"}},
         {"Mapa", {"Města", "Spoje", "Spoje všechny"}},
-        {"Řeš optimální", {"Řešení heuristické", "Řešení brutální silou"}},
+        {"Řeš optimální",
+         {"Řešení heuristické", "Řešení brutální silou", "Plné tempo", "Pomalé tempo", "Po krocích",
+          "Další krok", "Zastavit"}},
     };
     QCOMPARE(Form1->MainMenu1.Count(), int(expected.size()));
     for (int m = 0; m < Form1->MainMenu1.Count(); ++m) {
@@ -394,9 +397,15 @@ void TestStartup::arrowsTellAScreenReaderTheCountTheyStep()
     QCOMPARE(downArrow->text(QAccessible::Name), QString::fromUtf8("Snížit počet měst"));
     QCOMPARE(upArrow->text(QAccessible::Description), up);
     QCOMPARE(downArrow->text(QAccessible::Description), down);
-    QCOMPARE(QAccessible::queryAccessibleInterface(arrow(Qt::UpArrow)->parentWidget())
-                 ->text(QAccessible::Name),
-             QString::fromUtf8("Počet měst:"));
+    QAccessibleInterface* pair =
+        QAccessible::queryAccessibleInterface(arrow(Qt::UpArrow)->parentWidget());
+    QCOMPARE(pair->text(QAccessible::Name), QString::fromUtf8("Počet měst:"));
+    // The pair, a stop of the tab order, holds the count as a value within its bounds.
+    QAccessibleValueInterface* value = pair->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), up.section(' ', 2).section(',', 0, 0).toInt());
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
     // The arrows show no text of their own.
     QVERIFY(arrow(Qt::UpArrow)->text().isEmpty() && arrow(Qt::UpArrow)->toolTip().isEmpty());
 }

@@ -3,7 +3,8 @@
 # run by a11y_bus.sh with the program already started. Debian's own python3 runs it, with
 # Debian's python3-pyatspi. Presses "Generuj náhodné" through its action, reads the three
 # tables through their table interface, walks the city table with real keys, and reads the
-# names and descriptions of the count arrows and the map. Exits non-zero at the first fault.
+# names and descriptions of the count arrows (and their tab stop's value), the map and the
+# commands of "Řeš optimální" added for the paces. Exits non-zero at the first fault.
 import math
 import subprocess
 import sys
@@ -128,6 +129,23 @@ def main():
     check(up is not None and down is not None, "the count arrows are named")
     check(up.description == "Počet měst: 6", "the up arrow tells: %r" % up.description)
     check(down.description == "Počet měst: 6", "the down arrow tells: %r" % down.description)
+    # The arrows' stop of the tab order holds the count as a value, within its bounds.
+    pair = find(main_window, pyatspi.ROLE_SPIN_BUTTON, "Počet měst:")
+    check(pair is not None, "the arrows' tab stop is a spin button named for the count")
+    value = pair.queryValue()
+    check((value.currentValue, value.minimumValue, value.maximumValue) == (6, 0, 100),
+          "the count's value and bounds read %r" % (
+              (value.currentValue, value.minimumValue, value.maximumValue),))
+    # The commands added to "Řeš optimální" are read by name; "Zastavit" is unavailable
+    # while no run goes on.
+    for name in ["Plné tempo", "Pomalé tempo", "Po krocích", "Další krok", "Zastavit"]:
+        check(find(main_window, pyatspi.ROLE_MENU_ITEM, name) is not None
+              or find(main_window, pyatspi.ROLE_RADIO_MENU_ITEM, name) is not None
+              or find(main_window, pyatspi.ROLE_CHECK_MENU_ITEM, name) is not None,
+              "the menu item %s is read by name" % name)
+    stop_item = find(main_window, pyatspi.ROLE_MENU_ITEM, "Zastavit")
+    check(not stop_item.getState().contains(pyatspi.STATE_ENABLED),
+          "Zastavit is unavailable while no run goes on")
 
     # The labels' hints are their descriptions.
     hints = {acc.description for acc in walk(main_window) if acc.getRole() == pyatspi.ROLE_LABEL}

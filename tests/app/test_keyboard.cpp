@@ -1,0 +1,198 @@
+#include "map/form3.h"
+#include "model/form2.h"
+#include "platform/random/random.h"
+#include "support/app_fixture.h"
+#include "support/ui_input.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+// What the keyboard reaches without a mouse: the stop request of a brute-force run, the map's
+// menu, and the new commands of "Řeš optimální" as a screen reader reads them.
+
+namespace {
+
+void randomCities(int n, std::uint32_t seed)
+{
+    SetRandSeed(seed);
+    Form1->_PocMest.SetPosition(n);
+    Form1->Button1.Click();
+}
+
+enum class Stop
+{
+    EscapeInMainWindow,
+    EscapeInCityTable,
+    EscapeInMap,
+    StopItem
+};
+
+QMenu* solveMenu()
+{
+    return Form1->window().menuBar()->actions().value(2)->menu();
+}
+
+// Answers the next popup menu from the keyboard: Down as often as given, then Enter.
+class KeyAnswer
+{
+public:
+    explicit KeyAnswer(int downs)
+    {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this, downs] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            timer_.stop();
+            openedAt = popup->pos();
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        timer_.start();
+    }
+    QPoint openedAt;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stop)
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { app = std::make_unique<AppFixture>(); }
+    void cleanup() { app.reset(); }
+
+    void stopARunFromTheKeyboard_data();
+    void stopARunFromTheKeyboard();
+    void mapMenuFromTheKeyboard_data();
+    void mapMenuFromTheKeyboard();
+    void mapTakesTheFocusWhenShownByTheUser();
+    void screenReaderReadsTheNewCommands();
+
+private:
+    std::unique_ptr<AppFixture> app;
+};
+
+void TestKeyboard::stopARunFromTheKeyboard_data()
+{
+    QTest::addColumn<Stop>("how");
+
+    QTest::newRow("Escape in the main window") << Stop::EscapeInMainWindow;
+    QTest::newRow("Escape in the city table's window") << Stop::EscapeInCityTable;
+    QTest::newRow("Escape in the map's window") << Stop::EscapeInMap;
+    QTest::newRow("Zastavit") << Stop::StopItem;
+}
+
+// Made during the third step, the request ends the run at the end of that step, as the
+// double-click on _min does; "Zastavit" can be chosen only while the run goes on.
+void TestKeyboard::stopARunFromTheKeyboard()
+{
+    QFETCH(Stop, how);
+
+    randomCities(5, 3);
+    QVERIFY(!Form1->Zastavit1.Enabled());
+    int steps = 0;
+    bool enabledInRun = false;
+    SetPumpHook(app->app(), [&] {
+        enabledInRun = Form1->Zastavit1.Enabled();
+        if (++steps != 3)
+            return;
+        switch (how) {
+        case Stop::EscapeInMainWindow:
+            QTest::keyClick(ui::windowOf(ui::client(*Form1)), Qt::Key_Escape);
+            break;
+        case Stop::EscapeInCityTable:
+            QTest::keyClick(ui::windowOf(ui::client(*Form2)), Qt::Key_Escape);
+            break;
+        case Stop::EscapeInMap:
+            QTest::keyClick(ui::windowOf(ui::mapImage()), Qt::Key_Escape);
+            break;
+        case Stop::StopItem:
+            Form1->Zastavit1.Click();
+            break;
+        }
+    });
+
+    Form1->eenbrutlnsilou1.Click();
+    SetPumpHook(app->app(), nullptr);
+
+    QCOMPARE(steps, 3);
+    QVERIFY(enabledInRun);
+    QVERIFY(!Form1->Zastavit1.Enabled());
+}
+
+void TestKeyboard::mapMenuFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pointerOver"); // the pointer has been over the map
+
+    QTest::newRow("Menu key, at the centre") << int(Qt::Key_Menu) << int(Qt::NoModifier) << false;
+    QTest::newRow("Shift+F10, at the centre")
+        << int(Qt::Key_F10) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Menu key, at the pointer") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+}
+
+// The key opens the map's menu over the focused map; Down, Down and Enter choose its second
+// command, "Spočti délku spoje", which shows the links' sum.
+void TestKeyboard::mapMenuFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pointerOver);
+
+    Form1->Mapamst1.Click();
+    QWidget* map = ui::mapImage();
+    const QPoint pointer(100, 80);
+    if (pointerOver)
+        ui::move(map, pointer);
+    QCOMPARE(QApplication::focusWidget(), map);
+
+    KeyAnswer answer(2);
+    QTest::keyClick(ui::windowOf(map), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(Form1->_MinRuc.Caption(), std::string("0"));
+    QCOMPARE(answer.openedAt, map->mapToGlobal(pointerOver ? pointer : map->rect().center()));
+}
+
+void TestKeyboard::mapTakesTheFocusWhenShownByTheUser()
+{
+    Form1->Mapamst1.Click();
+    QVERIFY(QTest::qWaitForWindowActive(ui::windowOf(ui::mapImage())));
+    QCOMPARE(QApplication::focusWidget(), ui::mapImage());
+}
+
+// The pace items are read by name and as checked or not, "Zastavit" by name and as
+// unavailable while no run goes on.
+void TestKeyboard::screenReaderReadsTheNewCommands()
+{
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(solveMenu());
+    QVERIFY(menu);
+    QMap<QString, QAccessible::State> states;
+    for (int i = 0; i < menu->childCount(); ++i)
+        states.insert(menu->child(i)->text(QAccessible::Name), menu->child(i)->state());
+    for (const char* name : {"Plné tempo", "Pomalé tempo", "Po krocích"}) {
+        QVERIFY2(states.contains(QString::fromUtf8(name)), name);
+        QCOMPARE(bool(states[QString::fromUtf8(name)].checkable), true);
+    }
+    QVERIFY(states[QString::fromUtf8("Plné tempo")].checked);
+    QVERIFY(!states[QString::fromUtf8("Pomalé tempo")].checked);
+    QVERIFY(states.contains(QString::fromUtf8("Další krok")));
+    QVERIFY(states.contains(QString::fromUtf8("Zastavit")));
+    QVERIFY(states[QString::fromUtf8("Zastavit")].disabled);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
