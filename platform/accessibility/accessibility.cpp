@@ -4,6 +4,7 @@
 #include "platform/accessibility/image_accessible.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/image/image_widget.h"
+#include "platform/runtime/assistive_notices.h"
 
 #include <QAccessible>
 
@@ -28,6 +29,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        GatherToolkitNotices();
         return true;
     }();
     (void)installed;
