@@ -22,6 +22,7 @@ struct Notes
     std::vector<QPointer<QObject>> labels;
     // The widgets being told; one that goes away meanwhile is left out.
     std::vector<AssistiveNotices*> telling;
+    bool busy = false; // telling: a telling inside it waits for the next
     Clock::time_point lastTold{};
     // The event dispatcher whose wait tells everything; a test may make a new application.
     QAbstractEventDispatcher* watched = nullptr;
@@ -95,8 +96,9 @@ void TellAssistiveTechnologyIfDue()
 void TellAssistiveTechnologyEverything()
 {
     Notes& all = notes();
-    if (all.empty())
+    if (all.empty() || all.busy)
         return;
+    all.busy = true;
     all.lastTold = Clock::now();
     // Taken first: telling may note again (the reader asks a widget back, a caption changes).
     all.telling.swap(all.widgets);
@@ -112,6 +114,7 @@ void TellAssistiveTechnologyEverything()
         if (label)
             tellLabel(label);
     }
+    all.busy = false;
 }
 
 void GatherToolkitNotices()
