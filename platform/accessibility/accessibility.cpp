@@ -5,6 +5,7 @@
 #include "platform/accessibility/value_accessible.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/image/image_widget.h"
+#include "platform/runtime/assistive_notices.h"
 
 #include <QAccessible>
 
@@ -32,6 +33,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        GatherToolkitNotices();
         return true;
     }();
     (void)installed;

@@ -30,10 +30,8 @@ void AnnounceCurrentCell(QWidget& widget, const CellTable& table, int col, int r
     TellAssistiveTechnology(event);
 }
 
-void AnnounceChangedCells(QWidget& widget, const CellTable& table, int col, int row)
+void ChangedCellsNotice::Gather(const QWidget& widget, const CellTable& table, int col, int row)
 {
-    if (!AssistiveTechnologyListens())
-        return;
     if (!table.ChangedSinceShown())
         return;
     int left = 0;
@@ -41,25 +39,49 @@ void AnnounceChangedCells(QWidget& widget, const CellTable& table, int col, int 
     int right = 0;
     int bottom = 0;
     if (!table.ChangedCells(left, top, right, bottom)) {
+        whole_ = true;
+    } else if (!any_) {
+        left_ = left;
+        top_ = top;
+        right_ = right;
+        bottom_ = bottom;
+    } else {
+        left_ = std::min(left_, left);
+        top_ = std::min(top_, top);
+        right_ = std::max(right_, right);
+        bottom_ = std::max(bottom_, bottom);
+    }
+    any_ = true;
+    if (widget.hasFocus() && CellWithinCounts(table, col, row) &&
+        table.CellChangedSinceShown(col, row))
+        currentCell_ = true;
+}
+
+void ChangedCellsNotice::Tell(QWidget& widget, const CellTable& table, int col, int row)
+{
+    const ChangedCellsNotice gathered = *this;
+    *this = {};
+    if (!gathered.any_)
+        return;
+    if (gathered.whole_) {
         QAccessibleTableModelChangeEvent event(&widget,
                                                QAccessibleTableModelChangeEvent::ModelReset);
         TellAssistiveTechnology(event);
         return;
     }
-    right = std::min(right, table.ColCount() - 1);
-    bottom = std::min(bottom, table.RowCount() - 1);
-    if (left > right || top > bottom)
+    const int right = std::min(gathered.right_, table.ColCount() - 1);
+    const int bottom = std::min(gathered.bottom_, table.RowCount() - 1);
+    if (gathered.left_ > right || gathered.top_ > bottom)
         return; // only cells outside the counts changed: nothing anyone can read
-    if (widget.hasFocus() && CellWithinCounts(table, col, row) &&
-        table.CellChangedSinceShown(col, row)) {
+    if (gathered.currentCell_ && widget.hasFocus() && CellWithinCounts(table, col, row)) {
         QAccessibleEvent event(&widget, QAccessible::NameChanged);
         event.setChild(AccessibleChildIndex(table, col, row));
         TellAssistiveTechnology(event);
         return;
     }
     QAccessibleTableModelChangeEvent event(&widget, QAccessibleTableModelChangeEvent::DataChanged);
-    event.setFirstRow(top);
-    event.setFirstColumn(left);
+    event.setFirstRow(gathered.top_);
+    event.setFirstColumn(gathered.left_);
     event.setLastRow(bottom);
     event.setLastColumn(right);
     TellAssistiveTechnology(event);

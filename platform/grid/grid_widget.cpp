@@ -1,6 +1,7 @@
 #include "platform/grid/grid_widget.h"
 
 #include "platform/grid/grid_announcements.h"
+#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/qt_text.h"
 
 #include <QClipboard>
@@ -117,6 +118,7 @@ GridWidget::GridWidget(CellTable& table, const GridLook& look, GridSelection& se
 GridWidget::~GridWidget()
 {
     RemovePendingPaint(this);
+    ForgetAssistiveNotices(*this);
 }
 
 void GridWidget::tableChanged()
@@ -309,8 +311,16 @@ QRect GridWidget::cellRect(int col, int row) const
 
 void GridWidget::markShown()
 {
-    AnnounceChangedCells(*this, table_, selection_.col, selection_.row);
+    if (AssistiveTechnologyListens() && table_.ChangedSinceShown()) {
+        notice_.Gather(*this, table_, selection_.col, selection_.row);
+        NoteForAssistiveTechnology(*this);
+    }
     table_.MarkShown();
+}
+
+void GridWidget::TellChanges()
+{
+    notice_.Tell(*this, table_, selection_.col, selection_.row);
 }
 
 void GridWidget::scrollToCell(int col, int row)

@@ -3,6 +3,8 @@
 // Internal to the platform layer: the toolkit widget behind a TStringAlignGrid.
 
 #include "model/cell_table.h"
+#include "platform/grid/grid_announcements.h"
+#include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/pending_paints.h"
 
 #include <QAbstractScrollArea>
@@ -86,7 +88,7 @@ private:
 // Paints the cell table directly, only the cells in view. The first FixedCols columns and
 // FixedRows rows stay in place; the rest scrolls a whole cell at a time, so the scroll bars
 // count cells past the fixed ones.
-class GridWidget : public QAbstractScrollArea, public PendingPaint
+class GridWidget : public QAbstractScrollArea, public PendingPaint, public AssistiveNotices
 {
     Q_OBJECT
 public:
@@ -97,6 +99,8 @@ public:
     // asked to be repainted once they are known, before the toolkit next paints.
     void tableChanged();
     void RequestChanges() override;
+    // Tells assistive technology of the cells changed since it was last told.
+    void TellChanges() override;
     // Sizes, counts or fixed cells changed: fit the scroll bars to them.
     void updateScrollBars();
 
@@ -187,7 +191,7 @@ private:
     int dragRow(int y) const;
     bool colsFit(int first, int last) const;
     void moveCurrent(int col, int row, bool extend);
-    // The table is shown as it stands; assistive technology hears of what changed first.
+    // The table is shown as it stands; what changed is noted for assistive technology first.
     void markShown();
     bool navigate(const QKeyEvent* event);
     // Asks, once until it is answered, for the changed cells to be repainted.
@@ -212,6 +216,7 @@ private:
     QPalette::ColorRole penRole_ = QPalette::NoRole;
     bool dragging_ = false;
     bool requestQueued_ = false;
+    ChangedCellsNotice notice_;
 };
 
 // For tests and benchmarks: the widget that paints a grid's cells; null once its window has

@@ -66,6 +66,7 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
 ImageWidget::~ImageWidget()
 {
     RemovePendingPaint(this);
+    ForgetAssistiveNotices(*this);
 }
 
 void ImageWidget::ShowPicture(TCanvas& canvas)
@@ -120,7 +121,7 @@ void ImageWidget::RequestChanges()
         return;
     requested_ += changes;
     update(changes);
-    announceDescription();
+    noteDescription();
 }
 
 void ImageWidget::RepaintNow()
@@ -131,12 +132,18 @@ void ImageWidget::RepaintNow()
         repaint();
     else
         repaint(requested_);
-    announceDescription();
+    noteDescription();
 }
 
-void ImageWidget::announceDescription()
+void ImageWidget::noteDescription()
 {
-    if (!AssistiveTechnologyListens() || !image_.OnDescribe)
+    if (AssistiveTechnologyListens() && image_.OnDescribe)
+        NoteForAssistiveTechnology(*this);
+}
+
+void ImageWidget::TellChanges()
+{
+    if (!image_.OnDescribe)
         return;
     const std::string description = image_.OnDescribe();
     if (description == announcedDescription_)

@@ -3,6 +3,7 @@
 // Internal to the platform layer: the toolkit widget behind a TImage.
 
 #include "platform/image/image.h"
+#include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/pending_paints.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@
 #include <string>
 
 // Shows the picture of a TImage and turns the toolkit's mouse events into the image's.
-class ImageWidget : public QWidget, public PendingPaint
+class ImageWidget : public QWidget, public PendingPaint, public AssistiveNotices
 {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     void RequestChanges() override;
     // Paints at once what changed, or the whole picture when nothing did.
     void RepaintNow();
+    // Tells assistive technology that the description changed since it was last told.
+    void TellChanges() override;
     void SetPopupMenu(TPopupMenu* menu) { popup_ = menu; }
     const TImage& image() const { return image_; }
 
@@ -41,10 +44,9 @@ protected:
 private:
     QRegion takeChanges();
     void pressed(const QMouseEvent& event, TShiftState extra);
-    // Tells assistive technology, through the one listening point and when one listens, that
-    // the description changed since it was last told; called where the image repaints, so a
-    // search step tells it once at most.
-    void announceDescription();
+    // Notes for assistive technology, when one listens, that the description may have
+    // changed; called where the image repaints. It is made and compared only when told.
+    void noteDescription();
 
     TImage& image_;
     TCanvas* canvas_ = nullptr;

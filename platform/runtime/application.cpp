@@ -1,5 +1,6 @@
 #include "platform/runtime/application.h"
 
+#include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/design_font.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/platform_choice.h"
@@ -131,6 +132,7 @@ void TApplication::ProcessMessages()
     if (pumpHook_)
         pumpHook_();
     RequestPendingPaints();
+    TellAssistiveTechnologyIfDue();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

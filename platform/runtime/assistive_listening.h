@@ -2,7 +2,8 @@
 
 // Internal to the platform layer: whether anything hears what the widgets tell assistive
 // technology, and the telling. Telling costs a search step time, so nothing is told while
-// nothing listens.
+// nothing listens, and what changes is told at a pace a person can follow
+// (assistive_notices.h).
 
 #include <functional>
 
@@ -11,6 +12,8 @@ class QAccessibleEvent;
 bool AssistiveTechnologyListens();
 // Hands the event to the desktop's bridge, or to the listener a test put in its place.
 void TellAssistiveTechnology(QAccessibleEvent& event);
+// Hands the event to the desktop's bridge alone, as the toolkit would.
+void PassToBridge(QAccessibleEvent& event);
 
 // For tests: takes the place of the desktop's bridge to assistive technology, absent
 // offscreen, so that the grids and images tell the listener what they would tell a screen

@@ -1,5 +1,6 @@
 #include "platform/runtime/dispatch.h"
 
+#include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/pending_paints.h"
 
 #include <cstdio>
@@ -38,6 +39,8 @@ void Dispatch(const std::function<void()>& handler)
     } catch (...) {
         reportError("Unknown error");
     }
-    // The end of a handler is where the windows show what it drew.
+    // The end of a handler is where the windows show what it drew, and assistive technology
+    // hears everything that changed.
     RequestPendingPaints();
+    TellAssistiveTechnologyEverything();
 }

@@ -6,7 +6,9 @@
 #include "support/grid_fixture.h"
 
 #include <QAccessible>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -41,6 +43,15 @@ void listen(bool listening)
     });
 }
 
+// The event loop runs until it has nothing left to do and waits, where the grid tells what it
+// gathered.
+void goIdle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 QString name(QAccessibleInterface* iface)
 {
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
@@ -61,8 +72,8 @@ private slots:
     void tableHasTheGridsCountsCellsAndHeaders();
     void cellsFollowTheCounts();
     void currentCellAndSelectionAreStates();
-    void changesAreToldOncePerRepaint_data();
-    void changesAreToldOncePerRepaint();
+    void changesAreToldOnceWhenTheLoopWaits_data();
+    void changesAreToldOnceWhenTheLoopWaits();
     void keysTellTheCurrentCellAsTheFocus();
 
 private:
@@ -210,7 +221,7 @@ void TestGridAccessible::currentCellAndSelectionAreStates()
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->focusChild(), nullptr);
 }
 
-void TestGridAccessible::changesAreToldOncePerRepaint_data()
+void TestGridAccessible::changesAreToldOnceWhenTheLoopWaits_data()
 {
     QTest::addColumn<bool>("listening");
     QTest::addColumn<int>("change");
@@ -236,9 +247,9 @@ void TestGridAccessible::changesAreToldOncePerRepaint_data()
         << true << int(currentCell) << int(QAccessible::NameChanged) << QRect();
 }
 
-// Whatever a step writes, the grid tells one notice at the repaint that shows it, and none
-// at all while no assistive technology listens.
-void TestGridAccessible::changesAreToldOncePerRepaint()
+// Whatever is written, the grid gathers what it shows and tells it as one notice once the
+// event loop waits, and nothing at all while no assistive technology listens.
+void TestGridAccessible::changesAreToldOnceWhenTheLoopWaits()
 {
     QFETCH(bool, listening);
     QFETCH(int, change);
@@ -252,7 +263,7 @@ void TestGridAccessible::changesAreToldOncePerRepaint()
         QTRY_VERIFY(widget->hasFocus());
         grid->Select(3, 4, 3, 4);
     }
-    settle();
+    goIdle();
     told.clear();
 
     switch (change) {
@@ -282,9 +293,11 @@ void TestGridAccessible::changesAreToldOncePerRepaint()
         break;
     }
     settle();
+    QCOMPARE(told.size(), std::size_t{0}); // not before the loop waits
+    goIdle();
     // Painted again with nothing changed, the grid tells nothing more.
     grid->Refresh();
-    settle();
+    goIdle();
 
     if (expectedType < 0) {
         QCOMPARE(told.size(), std::size_t{0});
