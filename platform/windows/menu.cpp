@@ -7,6 +7,7 @@
 #include "platform/windows/form_window.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,6 +55,16 @@ int TMenuItem::Count() const
 TMenuItem& TMenuItem::Items(int index) const
 {
     return *impl_->items.at(static_cast<std::size_t>(index));
+}
+
+void TMenuItem::SetShortCut(std::string_view keys)
+{
+    impl_->action->setShortcut(QKeySequence(toQString(keys), QKeySequence::PortableText));
+}
+
+std::string TMenuItem::ShortCut() const
+{
+    return impl_->action->shortcut().toString(QKeySequence::PortableText).toStdString();
 }
 
 void TMenuItem::Click()

@@ -22,6 +22,9 @@ public:
     TMenuItem& Add(std::string_view caption, std::function<void()> onClick);
     int Count() const;
     TMenuItem& Items(int index) const;
+    // The keys that choose the command in the menu's window, as "Ctrl+O" names them.
+    void SetShortCut(std::string_view keys);
+    std::string ShortCut() const;
     // Chooses the command as the user would.
     void Click();
     std::function<void()> OnClick;
