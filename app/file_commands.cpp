@@ -54,6 +54,8 @@ void FileCommands::Open()
     // A brute-force run goes on while the dialog is open; it stops first.
     Form1->StopRequested = true;
     Application->RunAfterHandlers([this] {
+        if (Application->Terminated())
+            return;
         const std::optional<std::string> path = ChooseFileToOpen(
             "Otevřít",
             {{"Instance a okružní cesty TSPLIB", "*.tsp *.tour"}, instances, tours, allFiles});
@@ -70,6 +72,9 @@ void FileCommands::OpenFile(const std::string& path)
 
 void FileCommands::openNow(const std::string& path)
 {
+    // The program ended meanwhile: nobody is left to see the file.
+    if (Application->Terminated())
+        return;
     const FileBytes file = ReadFileStart(path, MaxFileSize + 1);
     if (!file.error.empty())
         return showOpenFault(path, {0, file.error});

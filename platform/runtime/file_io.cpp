@@ -41,6 +41,9 @@ FileBytes ReadFileStart(std::string_view path, std::size_t limit)
         return {{}, "soubor neexistuje."};
     if (info.isDir())
         return {{}, "je to složka, ne soubor."};
+    // A pipe or a device may never end, or wait for a writer before it opens.
+    if (!info.isFile())
+        return {{}, "není to obyčejný soubor."};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, "soubor nelze číst (" + file.errorString().toStdString() + ")."};
     const QByteArray bytes = file.read(static_cast<qint64>(limit));

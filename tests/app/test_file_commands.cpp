@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -248,6 +249,7 @@ void TestFileCommands::badFileChangesNothing_data()
         << "jina.tour";
     QTest::newRow("no such file") << "" << QByteArray() << "neexistuje";
     QTest::newRow("a folder") << "." << QByteArray() << "složka";
+    QTest::newRow("a pipe, never read") << "|roura.tsp" << QByteArray() << "obyčejný soubor";
 }
 
 void TestFileCommands::badFileChangesNothing()
@@ -258,7 +260,9 @@ void TestFileCommands::badFileChangesNothing()
     const QString path = name == "."      ? folder.path()
                          : name.isEmpty() ? folder.filePath("chybi.tsp")
                                           : folder.filePath(name);
-    if (!name.isEmpty() && name != ".")
+    if (name.startsWith('|'))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (!name.isEmpty() && name != ".")
         writeFile(path, bytes);
     generate(7, 3);
     QVERIFY(QTest::qWaitForWindowExposed(Form3->window().windowHandle()));
