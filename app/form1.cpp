@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/file_commands.h"
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form4.h"
@@ -13,7 +14,7 @@ TForm1::TForm1()
       _PocMest(*this, _PocMestText, 0, 100, 6), Button1(*this, 160, 0, 105, 25, "Generuj náhodné"),
       Button3(*this, 160, 32, 105, 25, "Nastav ručně"), _min(*this, 17, 53, "0000"),
       _MinR(*this, 60, 53, "0000"), _MinRuc(*this, 108, 53, "0000"), MainMenu1(*this),
-      Okna1(MainMenu1.AddMenu("Okna")),
+      Soubor1(MainMenu1.AddMenu("Soubor")), Okna1(MainMenu1.AddMenu("Okna")),
       Souadnicemst1(Okna1.Add("Tabulka souřadnice měst", [this] { Souadnicemst1Click(); })),
       Vzdlenostimst1(
           Okna1.Add("Tabulka vzdálenosti měst - pro náhodné", [this] { Vzdlenostimst1Click(); })),
@@ -68,6 +69,7 @@ void TForm1::FormCreate()
     form2_ = std::make_unique<TForm2>();
     form3_ = std::make_unique<TForm3>();
     form6_ = std::make_unique<TForm6>();
+    Files = std::make_unique<FileCommands>(Soubor1);
     SetTop(0);
     SetLeft(0);
     PlaceBesideMainWindow();

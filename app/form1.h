@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class FileCommands;
 class TForm2;
 class TForm3;
 class TForm6;
@@ -32,6 +33,7 @@ public:
     TLabel _MinRuc;
 
     TMainMenu MainMenu1;
+    TMenuItem& Soubor1;
     TMenuItem& Okna1;
     TMenuItem& Souadnicemst1;
     TMenuItem& Vzdlenostimst1;
@@ -67,6 +69,9 @@ public:
     // its own: a brute-force run it interrupts could no longer come round to the end of its
     // pattern. A run clears it when it starts and ends after a step in which it was set.
     bool CitiesChanged = false;
+
+    // The commands of "Soubor" and the files that come from outside (app/file_commands.h).
+    std::unique_ptr<FileCommands> Files;
 
     // Start-up and window set (app/)
     void FormCreate();

@@ -1,3 +1,5 @@
+#include "app/file_commands.h"
+#include "app/form1.h"
 #include "app/window_set.h"
 #include "platform/runtime/application.h"
 #include "platform/services.h"
@@ -7,5 +9,6 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     InstallPlatformServices();
     WindowSet windows;
+    OpenFromCommandLine(*Form1->Files, application.Arguments());
     return application.Run();
 }

@@ -6,6 +6,23 @@
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+namespace {
+
+// A copy of the canvas's pixels, which the copy outlives.
+QImage pictureOf(TCanvas& canvas)
+{
+    return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                  canvas.Width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+} // namespace
+
 TImage::TImage(TForm& owner, int left, int top, int width, int height)
     : impl_(std::make_unique<Impl>())
 {
@@ -75,4 +92,18 @@ void TImage::SetFocus()
     QWidget* widget = impl_->widget.get();
     widget->window()->activateWindow();
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+std::string TImage::PngBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pictureOf(Canvas()).save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+void TImage::CopyToClipboard()
+{
+    QGuiApplication::clipboard()->setImage(pictureOf(Canvas()));
 }

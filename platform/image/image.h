@@ -55,6 +55,10 @@ public:
     int Width() const;
     int Height() const;
     void Refresh();
+    // The picture, created white when there is none yet: as a PNG file's bytes, and onto the
+    // clipboard. Both hold exactly its pixels.
+    std::string PngBytes();
+    void CopyToClipboard();
 
     // Shown while the pointer rests on the image; lines are separated by '\n'.
     void SetHint(std::string_view hint);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/design_font.h"
+#include "platform/runtime/dispatch.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/platform_choice.h"
 #include "platform/runtime/pump_hook.h"
@@ -163,6 +164,20 @@ void TApplication::WaitUntil(const std::function<bool()>& released,
 void TApplication::Terminate()
 {
     terminated_ = true;
+}
+
+std::vector<std::string> TApplication::Arguments() const
+{
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toStdString());
+    return arguments;
+}
+
+void TApplication::RunAfterHandlers(std::function<void()> handler)
+{
+    DispatchAfterHandlers(std::move(handler));
 }
 
 void TApplication::formCreated(TForm& form, std::function<void()> show)

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class TForm;
 
@@ -50,6 +52,13 @@ public:
     bool Terminated() const { return terminated_; }
 
     TForm* MainForm() const { return mainForm_; }
+
+    // The arguments the program was started with, in UTF-8, without the program's own name and
+    // the toolkit's options (such as -platform), which the toolkit has taken.
+    std::vector<std::string> Arguments() const;
+    // Runs the handler once every handler running now has returned, a handler that pumps
+    // events included; when none runs, from the event loop, after the main window is shown.
+    void RunAfterHandlers(std::function<void()> handler);
 
 private:
     friend class TForm;

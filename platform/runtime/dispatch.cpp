@@ -3,11 +3,38 @@
 #include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/pending_paints.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <utility>
 
 namespace {
+
+// How many handlers are running, one inside the other through the event pump or a box's
+// loop, and what waits for the outermost to return.
+int running = 0;
+std::deque<std::function<void()>>& waiting()
+{
+    static std::deque<std::function<void()>> handlers;
+    return handlers;
+}
+
+void runWaiting()
+{
+    static bool draining = false;
+    if (draining)
+        return;
+    draining = true;
+    while (!waiting().empty()) {
+        const std::function<void()> handler = std::move(waiting().front());
+        waiting().pop_front();
+        Dispatch(handler);
+    }
+    draining = false;
+}
 
 std::function<void(std::string_view)>& errorHandler()
 {
@@ -32,6 +59,7 @@ void SetErrorHandler(std::function<void(std::string_view)> handler)
 
 void Dispatch(const std::function<void()>& handler)
 {
+    ++running;
     try {
         handler();
     } catch (const std::exception& error) {
@@ -39,8 +67,21 @@ void Dispatch(const std::function<void()>& handler)
     } catch (...) {
         reportError("Unknown error");
     }
+    --running;
     // The end of a handler is where the windows show what it drew, and assistive technology
     // hears everything that changed.
     RequestPendingPaints();
     TellAssistiveTechnologyEverything();
+    if (running == 0)
+        runWaiting();
+}
+
+void DispatchAfterHandlers(std::function<void()> handler)
+{
+    waiting().push_back(std::move(handler));
+    if (running == 0 && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            if (running == 0)
+                runWaiting();
+        });
 }

@@ -3,6 +3,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/windows/file_drop_target.h"
 #include "platform/windows/form_window.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,7 @@ FormWindow::FormWindow(TForm& form) : form_(form), client_(new QWidget(this))
     // Hints show over every window of the program, active or not: while a search keeps the
     // map in front, the user still works in the main window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    AcceptFileDrops(*this);
 }
 
 QRect FormWindow::outerGeometry() const

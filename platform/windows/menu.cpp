@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -106,6 +107,11 @@ void TMenuItem::SetShortCut(std::string_view keys)
 {
     impl_->action->setShortcut(QKeySequence(toQString(keys), QKeySequence::PortableText));
     impl_->action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+std::string TMenuItem::ShortCut() const
+{
+    return impl_->action->shortcut().toString(QKeySequence::PortableText).toStdString();
 }
 
 void TMenuItem::Click()

@@ -35,7 +35,9 @@ public:
     void SetRadioGroup(int group);
     void SetChecked(bool checked);
     bool Checked() const;
+    // Works in every window of the program.
     void SetShortCut(std::string_view keys);
+    std::string ShortCut() const;
     std::function<void()> OnClick;
 
     Impl& impl() const { return *impl_; }

@@ -108,6 +108,7 @@ void TestStartup::captionsAndControls()
 void TestStartup::menuCaptionsInOrder()
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"Soubor", {"Otevřít…", "Uložit…", "Uložit okružní cestu…", "Uložit obrázek mapy…"}},
         {"Okna",
          {"Tabulka souřadnice měst", "Tabulka vzdálenosti měst - pro náhodné", "Obrázek mapy měst",
           "Tabulka vzdálenosti měst - pro ruční zadání", "Konec"}},

@@ -2,7 +2,7 @@
 # Installs a build into a scratch folder and packs it as a Debian package, then checks what a
 # desktop and apt see: the menu entry and the catalogue entry pass their validators and name
 # what was installed, the package holds the program, its menu entry, its icon and its
-# catalogue entry, carries the catalogue's version and depends on the Qt 6 widget library.
+# catalogue entry and the definition of the file type it opens, carries the catalogue's version and depends on the Qt 6 widget library.
 # Usage: installed_files.sh BUILD_DIR APP_ID ICON_SIZES...
 set -euo pipefail
 build=$1 app_id=$2
@@ -19,6 +19,7 @@ parts=(
   "share/applications/$app_id.desktop"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/metainfo/$app_id.metainfo.xml"
+  "share/mime/packages/$app_id.xml"
 )
 for size in "${icon_sizes[@]}"; do
   parts+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -41,6 +42,25 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
   fail "the menu entry shows icon '$icon_name', which is not installed"
+
+# The entry takes the file a file manager opens with it, of a type the installed definition
+# gives to *.tsp files.
+grep -qE '^Exec=[^ ]+ %f$' "$entry" || fail "the menu entry takes no file (%f)"
+mime_xml=$root/share/mime/packages/$app_id.xml
+mime_types=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' ' ')
+[ -n "$mime_types" ] || fail "the menu entry names no file type"
+for type in $mime_types; do
+  grep -q "<mime-type type=\"$type\">" "$mime_xml" ||
+    fail "the menu entry opens $type, which the installed file types do not define"
+done
+if command -v update-mime-database >/dev/null; then
+  mkdir -p "$scratch/mime/packages"
+  cp "$mime_xml" "$scratch/mime/packages/"
+  update-mime-database "$scratch/mime" >"$scratch/mime.log" 2>&1 ||
+    { cat "$scratch/mime.log" >&2; fail "update-mime-database rejects the file types"; }
+  grep -q "application/x-tsplib-instance:\*\.tsp" "$scratch/mime/globs" ||
+    fail "the file types give *.tsp no type of the program"
+fi
 
 metainfo=$root/share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||

@@ -2,7 +2,8 @@
 # The Windows build under Wine, on the X display it is given (run_under_xvfb.sh --wm gives a
 # private one with a window manager): the suites without an application, then the packed
 # program as a user meets it, unpacked from its zip into a fresh folder and driven with real
-# input. Wine runs in a prefix of its own, made afresh and removed after.
+# input, and once more with a file on its command line. Wine runs in a prefix of its own, made
+# afresh and removed after.
 # Usage: under_wine.sh <zip> <Windows build folder> <Qt for Windows folder>
 set -euo pipefail
 zip=$(realpath "$1")
@@ -86,7 +87,8 @@ for id in $main $cities; do
 done
 
 # The program's own windows have no controls of the server's: what is in them is reached by
-# where it is. The client area of the main window starts with the menu bar, "Okna" at its left.
+# where it is. The client area of the main window starts with the menu bar, "Soubor" at its left
+# and "Okna" beside it.
 # xdotool counts the frame's offset twice for a window the window manager has reparented;
 # xwininfo gives the client area's place on the screen.
 origin() {
@@ -106,6 +108,7 @@ menu_okna() {
   xdotool windowactivate --sync "$main"
   click 15 10
   sleep 0.5
+  key Right
 }
 
 # "Generuj náhodné" stands at the top right of the window below the menu bar.
@@ -140,4 +143,26 @@ wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended on \"Konec\" with exit code $status"
 echo "under_wine: \"Konec\" ended the program with exit code 0"
+
+# A file given on the command line, as Explorer gives a .tsp dropped on trasimo.exe: opened at
+# start. Its coordinates are not whole map pixels, so the program says it scaled them.
+tsp="$work/dropped cities.tsp"
+printf 'NAME : dropped\nTYPE : TSP\nDIMENSION : 3\nEDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n1 0.5 0.5\n2 10.5 0.5\n3 5.5 8.5\nEOF\n' >"$tsp"
+"$wine" "$exe" "$(windows_path "$tsp")" >"$work/trasimo.log" 2>&1 &
+pid=$!
+main=$(shown Trasimo)
+message=$(shown Trasimo 2 | grep -vx "$main")
+xdotool windowactivate --sync "$message"
+key ctrl+c
+text=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r' | sed -n '4p')
+case "$text" in
+  "Souřadnice ze souboru jsou přepočteny"*) ;;
+  *) fail "the file on the command line was not opened: the message was \"$text\"" ;;
+esac
+echo "under_wine: the file on the command line was opened: \"$text\""
+import -window root "$build/wine_command_line.png" 2>/dev/null || true
+key Return
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
 echo "under_wine: the program's checks took $((SECONDS - started)) s"

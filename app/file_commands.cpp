@@ -1,0 +1,176 @@
+#include "app/file_commands.h"
+
+#include "app/form1.h"
+#include "app/instance_files.h"
+#include "map/form3.h"
+#include "model/tsplib_reader.h"
+#include "model/tsplib_text.h"
+#include "model/tsplib_writer.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/file_io.h"
+#include "platform/windows/file_dialog.h"
+#include "platform/windows/file_drop.h"
+#include "platform/windows/message.h"
+#include "platform/windows/shortcut.h"
+
+#include <variant>
+
+namespace {
+
+const FileFilter instances{"Instance TSPLIB", "*.tsp"};
+const FileFilter tours{"Okružní cesty TSPLIB", "*.tour"};
+const FileFilter pictures{"Obrázky PNG", "*.png"};
+const FileFilter allFiles{"Všechny soubory", "*"};
+
+void showOpenFault(const std::string& path, const TsplibError& error)
+{
+    ShowMessage(FileErrorText(FileName(path), error));
+}
+
+void showSaveFault(const std::string& path, const std::string& reason)
+{
+    ShowMessage("Soubor „" + FileName(path) + "“ nelze uložit: " + reason);
+}
+
+} // namespace
+
+FileCommands::FileCommands(TMenuItem& menu)
+{
+    menu.Add("Otevřít…", [this] { Open(); }).SetShortCut("Ctrl+O");
+    menu.Add("Uložit…", [this] { Save(); }).SetShortCut("Ctrl+S");
+    menu.Add("Uložit okružní cestu…", [this] { SaveTour(); });
+    menu.Add("Uložit obrázek mapy…", [this] { SaveMapPicture(); });
+    copyKeys_ = std::make_unique<TShortCut>(*Form3, "Ctrl+C", [this] { CopyMapPicture(); });
+    SetFileDropHandler([this](const std::string& path) { OpenFile(path); });
+}
+
+FileCommands::~FileCommands()
+{
+    SetFileDropHandler(nullptr);
+}
+
+void FileCommands::Open()
+{
+    // A brute-force run goes on while the dialog is open; it stops first.
+    Form1->StopRequested = true;
+    Application->RunAfterHandlers([this] {
+        if (Application->Terminated())
+            return;
+        const std::optional<std::string> path = ChooseFileToOpen(
+            "Otevřít",
+            {{"Instance a okružní cesty TSPLIB", "*.tsp *.tour"}, instances, tours, allFiles});
+        if (path)
+            openNow(*path);
+    });
+}
+
+void FileCommands::OpenFile(const std::string& path)
+{
+    Form1->StopRequested = true;
+    Application->RunAfterHandlers([this, path] { openNow(path); });
+}
+
+void FileCommands::openNow(const std::string& path)
+{
+    // The program ended meanwhile: nobody is left to see the file.
+    if (Application->Terminated())
+        return;
+    const FileBytes file = ReadFileStart(path, MaxFileSize + 1);
+    if (!file.error.empty())
+        return showOpenFault(path, {0, file.error});
+    if (FileSuffix(path) == "tour")
+        openTour(path, file.bytes);
+    else
+        openInstance(path, file.bytes);
+}
+
+void FileCommands::openInstance(const std::string& path, const std::string& bytes)
+{
+    const std::variant<TsplibInstance, TsplibError> read = ReadTsp(bytes);
+    if (const auto* error = std::get_if<TsplibError>(&read))
+        return showOpenFault(path, *error);
+    const TsplibInstance& instance = std::get<TsplibInstance>(read);
+    const InstancePlacement placement = LoadInstance(instance);
+    Form1->CitiesChanged = true;
+    proposedStem_ = instance.name.empty() ? FileStem(path) : instance.name;
+    for (char& ch : proposedStem_)
+        if (ch == '/' || ch == '\\' || ch == ':')
+            ch = '_';
+    if (placement.scaled)
+        ShowMessage(ScalingNotice(placement.factor));
+}
+
+void FileCommands::openTour(const std::string& path, const std::string& bytes)
+{
+    const std::variant<TsplibTour, TsplibError> read = ReadTour(bytes);
+    if (const auto* error = std::get_if<TsplibError>(&read))
+        return showOpenFault(path, *error);
+    const std::variant<int, TsplibError> applied = ApplyTour(std::get<TsplibTour>(read));
+    if (const auto* error = std::get_if<TsplibError>(&applied))
+        return showOpenFault(path, *error);
+    Form1->CitiesChanged = true;
+    ShowMessage("Okružní cesta ze souboru „" + FileName(path) + "“ měří " +
+                std::to_string(std::get<int>(applied)) + " pixelů mapy.");
+}
+
+void FileCommands::Save()
+{
+    saveText("Uložit instanci", "tsp", instances.name, false);
+}
+
+void FileCommands::SaveTour()
+{
+    saveText("Uložit okružní cestu", "tour", tours.name, true);
+}
+
+// Saves what the tables show when the command is chosen, during a brute-force run too.
+void FileCommands::saveText(const std::string& title, const std::string& suffix,
+                            const std::string& filterName, bool tour)
+{
+    const std::variant<TsplibInstance, TsplibError> current = CurrentInstance();
+    if (const auto* error = std::get_if<TsplibError>(&current))
+        return ShowMessage(error->message);
+    const std::optional<std::string> path = ChooseFileToSave(
+        title, proposedStem_ + "." + suffix, suffix, {{filterName, "*." + suffix}, allFiles});
+    if (!path)
+        return;
+    const TsplibInstance& instance = std::get<TsplibInstance>(current);
+    const std::string name = FileStem(*path);
+    const std::string text = tour ? WriteTour(instance, name) : WriteTsp(instance, name);
+    if (const std::string fault = SaveFileWhole(*path, text); !fault.empty())
+        return showSaveFault(*path, fault);
+    proposedStem_ = name;
+}
+
+void FileCommands::SaveMapPicture()
+{
+    const std::optional<std::string> path = ChooseFileToSave(
+        "Uložit obrázek mapy", proposedStem_ + ".png", "png", {pictures, allFiles});
+    if (!path)
+        return;
+    if (const std::string fault = SaveFileWhole(*path, Form3->I1.PngBytes()); !fault.empty())
+        showSaveFault(*path, fault);
+}
+
+void FileCommands::CopyMapPicture()
+{
+    Form3->I1.CopyToClipboard();
+}
+
+void OpenFromCommandLine(FileCommands& commands, const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return;
+    if (arguments.size() > 1 || arguments[0].empty() || arguments[0][0] == '-') {
+        std::string given;
+        for (const std::string& argument : arguments)
+            given += (given.empty() ? "" : " ") + argument;
+        Application->RunAfterHandlers([given] {
+            ShowMessage("Program otevře jeden soubor, zadaný jako jediný argument: trasimo "
+                        "SOUBOR.tsp. Zadáno bylo: " +
+                        Quoted(given, 200));
+        });
+        return;
+    }
+    commands.OpenFile(arguments[0]);
+}

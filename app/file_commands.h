@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TMenuItem;
+class TShortCut;
+
+// The commands of the menu "Soubor", the map picture's Ctrl+C and the files that come from
+// outside: dropped on a window or named on the command line. A file is opened once every
+// handler running has returned, so that a brute-force run it interrupts has ended first.
+class FileCommands
+{
+public:
+    // Adds the commands to the menu, the copy keys to the map window, and takes dropped files.
+    explicit FileCommands(TMenuItem& menu);
+    ~FileCommands();
+    FileCommands(const FileCommands&) = delete;
+    FileCommands& operator=(const FileCommands&) = delete;
+
+    // "Otevřít…", "Uložit…", "Uložit okružní cestu…", "Uložit obrázek mapy…".
+    void Open();
+    void Save();
+    void SaveTour();
+    void SaveMapPicture();
+    // The map picture onto the clipboard.
+    void CopyMapPicture();
+
+    // Stops a brute-force run, as the stop request does, and opens the file once it has ended:
+    // a `.tour` as a round trip for the cities shown, anything else as an instance. A file
+    // that cannot be read changes nothing and says why.
+    void OpenFile(const std::string& path);
+
+private:
+    void openNow(const std::string& path);
+    void openInstance(const std::string& path, const std::string& bytes);
+    void openTour(const std::string& path, const std::string& bytes);
+    void saveText(const std::string& title, const std::string& suffix,
+                  const std::string& filterName, bool tour);
+
+    // The name proposed for the next save: the NAME of the instance last opened, else the
+    // name of the file last opened or saved.
+    std::string proposedStem_ = "mesta";
+    std::unique_ptr<TShortCut> copyKeys_;
+};
+
+// The file named on the command line, opened once the program has started: one argument, a
+// file's path. Anything else is said in a message.
+void OpenFromCommandLine(FileCommands& commands, const std::vector<std::string>& arguments);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The program's files on disk. Paths and texts are UTF-8; what goes wrong is said in Czech, as
+// the reason after "nelze otevřít:" or "nelze uložit:".
+
+struct FileBytes
+{
+    std::string bytes; // at most the limit asked for
+    std::string error; // why the file could not be read; empty when it was
+};
+
+// Reads the first `limit` bytes of the file at most: a larger file is never read whole.
+FileBytes ReadFileStart(std::string_view path, std::size_t limit);
+
+// Replaces the file's contents by the bytes, whole or not at all: they are written beside it
+// and take its place only once all of them are on the disk, so a failure leaves an existing
+// file as it was. Returns why it failed, or an empty text.
+std::string SaveFileWhole(std::string_view path, std::string_view bytes);
+
+// The file's name without its folder ("berlin52.tsp"), and without its last suffix
+// ("berlin52"); its suffix in small letters, without the dot ("tsp"), empty without one.
+std::string FileName(std::string_view path);
+std::string FileStem(std::string_view path);
+std::string FileSuffix(std::string_view path);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The toolkit's file dialogs: the desktop's own where it offers one (through its portal on
+// GNOME and KDE, Windows' own on Windows). They start in the user's documents folder, then in
+// the folder of the file last chosen in the run. Paths are UTF-8.
+
+// A choice in the dialog's list of file types: "Instance TSPLIB (*.tsp)" is
+// {"Instance TSPLIB", "*.tsp"}; several patterns are separated by blanks.
+struct FileFilter
+{
+    std::string name;
+    std::string patterns;
+};
+
+// The file the user chose to open, or nothing when the dialog was cancelled.
+std::optional<std::string> ChooseFileToOpen(std::string_view title,
+                                            const std::vector<FileFilter>& filters);
+
+// The file the user chose to save into, proposed as `proposedName` in the last folder; a name
+// chosen without a suffix gets `suffix` ("tsp"). Nothing when the dialog was cancelled. The
+// dialog asks itself before a file is replaced.
+std::optional<std::string> ChooseFileToSave(std::string_view title, std::string_view proposedName,
+                                            std::string_view suffix,
+                                            const std::vector<FileFilter>& filters);
