@@ -12,7 +12,7 @@ Effects Sequence::heuristic()
 {
     note("menu Řeš optimální > \"Řešení heuristické\"");
     const Snapshot baseBefore = snapshot(Form5->SG, 2);
-    chooseCommand(Form1->e1, 2, 0);
+    chooseCommand(Form1->e1, 0);
     ++heuristics_;
     expected_.messageShown();
     checks_.afterHeuristic(baseBefore);
@@ -27,7 +27,7 @@ Effects Sequence::bruteForce()
     if (expected_.quit) {
         const Snapshot before = snapshot(Form2->SG);
         const long steps = totalSteps_;
-        chooseCommand(Form1->e1, 2, 1);
+        chooseCommand(Form1->e1, 1);
         check(totalSteps_ == steps && snapshot(Form2->SG) == before,
               "a brute-force run started after the quit request");
         return {};
@@ -45,7 +45,7 @@ Effects Sequence::bruteForce()
     stopSinceRunStart_ = false;
     expected_.rebuilt = true;
     ++place_.depth;
-    chooseCommand(Form1->e1, 2, 1);
+    chooseCommand(Form1->e1, 1);
     --place_.depth;
     const Effects run = runs_.back();
     runs_.pop_back();

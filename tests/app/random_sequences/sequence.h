@@ -64,7 +64,7 @@ private:
     // Set-up buttons, menus and windows.
     Effects generate();
     void setByHand();
-    void chooseCommand(TMenuItem& menu, int menuIndex, int item);
+    void chooseCommand(TMenuItem& menu, int item);
     void showWindow();
     void closeWindow();
     Effects quit(bool closeBox);

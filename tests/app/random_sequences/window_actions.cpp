@@ -54,8 +54,11 @@ void Sequence::setByHand()
 }
 
 // Half the time through the menu bar with the mouse, else the item's own click.
-void Sequence::chooseCommand(TMenuItem& menu, int menuIndex, int item)
+void Sequence::chooseCommand(TMenuItem& menu, int item)
 {
+    int menuIndex = 0;
+    while (&Form1->MainMenu1.Items(menuIndex) != &menu)
+        ++menuIndex;
     if (chance(0.5) && ui::chooseFromMenuBar(*Form1, menuIndex, item)) {
         ++menuBarChoices_;
         return;
@@ -69,7 +72,7 @@ void Sequence::showWindow()
     TForm* const forms[] = {Form2, Form4, Form3, Form6};
     note("menu Okna > \"" + Form1->Okna1.Items(item).Caption() + "\"");
     const Picture picture = pictureSnapshot();
-    chooseCommand(Form1->Okna1, 0, item);
+    chooseCommand(Form1->Okna1, item);
     check(forms[item]->Visible(), "a window chosen in \"Okna\" is not shown");
     if (item == 2)
         check(pictureSnapshot() == picture, "\"Obrázek mapy měst\" drew on the map");
@@ -93,7 +96,7 @@ Effects Sequence::quit(bool closeBox)
     if (closeBox)
         Form1->window().close();
     else
-        chooseCommand(Form1->Okna1, 0, 4);
+        chooseCommand(Form1->Okna1, 4);
     check(app_->app().Terminated(), "the quit request was not taken in");
     Effects effects;
     if (expected_.quit)
@@ -127,6 +130,6 @@ void Sequence::mapCommand()
 {
     const int item = uniform(0, 2);
     note("menu Mapa > \"" + Form1->Data1.Items(item).Caption() + "\"");
-    chooseCommand(Form1->Data1, 1, item);
+    chooseCommand(Form1->Data1, item);
     checks_.afterMapCommand(item);
 }
