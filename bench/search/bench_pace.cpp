@@ -6,7 +6,8 @@
 // 2. "Pomalé tempo": how long an arrangement stays on screen, from one step's measure to the
 //    next, over a few steps.
 //
-// Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_pace (or on a display).
+// Run from the build folder: QT_QPA_PLATFORM=offscreen ./bench/bench_pace for 1, and
+// ./bench/bench_pace slow for 2 (or on a display).
 
 #include "platform/random/random.h"
 #include "platform/testing/test_hooks.h"
@@ -101,8 +102,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication toolkit(argc, argv);
 
-    const double share = idleShareOfWait(std::chrono::milliseconds(5000));
-    std::printf("pace stepped idle_wait_cpu_percent=%.3f\n", share * 100);
+    if (QCoreApplication::arguments().value(1) != QStringLiteral("slow")) {
+        const double share = idleShareOfWait(std::chrono::milliseconds(5000));
+        std::printf("pace stepped idle_wait_cpu_percent=%.3f\n", share * 100);
+        return 0;
+    }
     const std::vector<double> gaps = slowPaceGaps(8);
     double sum = 0;
     for (const double gap : gaps)

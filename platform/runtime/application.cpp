@@ -145,8 +145,7 @@ void TApplication::WaitUntil(const std::function<bool()>& released,
     // Wakes the sleeping loop when the time is up; without it only an event would.
     QTimer wake;
     wake.setSingleShot(true);
-    if (timeout && !waitHook_)
-        wake.start(*timeout);
+    wake.setTimerType(Qt::PreciseTimer);
     for (int pass = 0; !terminated_ && !released(); ++pass) {
         RequestPendingPaints();
         if (waitHook_) {
@@ -157,6 +156,10 @@ void TApplication::WaitUntil(const std::function<bool()>& released,
         }
         if (deadline.hasExpired())
             return;
+        // Set anew at each pass: a timer may fire a little early, and sleeping on with it spent
+        // would wait for whatever event came next.
+        if (timeout)
+            wake.start(static_cast<int>(deadline.remainingTime()));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }

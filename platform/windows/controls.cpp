@@ -284,6 +284,10 @@ TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int po
     // Created right after the edit, the pair follows it in the tab order.
     impl_->pair = std::make_unique<ArrowPair>(owner.window().client());
     impl_->pair->setGeometry(box.right() + 1, box.top(), 16, box.height());
+    // Read as a value from the first: a screen reader's view of a widget is made once.
+    impl_->pair->setProperty(AccessibleMinimumProperty, min_);
+    impl_->pair->setProperty(AccessibleMaximumProperty, max_);
+    impl_->pair->setProperty(AccessibleValueProperty, position);
     const int half = box.height() / 2;
     auto* up = new ArrowButton(Qt::UpArrow, impl_->pair.get());
     up->setGeometry(0, 0, 16, half);
@@ -329,8 +333,6 @@ void TUpDown::tellPosition() const
     // The pair, the stop of the tab order, is read as the count with its bounds.
     QWidget* pair = impl_->pair.get();
     const bool changed = pair->property(AccessibleValueProperty).toInt() != now;
-    pair->setProperty(AccessibleMinimumProperty, min_);
-    pair->setProperty(AccessibleMaximumProperty, max_);
     pair->setProperty(AccessibleValueProperty, now);
     if (changed && AssistiveTechnologyListens()) {
         QAccessibleValueChangeEvent event(pair, now);

@@ -155,6 +155,7 @@ void TestKeyboard::mapMenuFromTheKeyboard()
 
     Form1->Mapamst1.Click();
     QWidget* map = ui::mapImage();
+    QVERIFY(QTest::qWaitForWindowActive(ui::windowOf(map)));
     const QPoint pointer(100, 80);
     if (pointerOver)
         ui::move(map, pointer);
