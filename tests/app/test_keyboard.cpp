@@ -35,7 +35,10 @@ enum class Stop
 
 QMenu* solveMenu()
 {
-    return Form1->window().menuBar()->actions().value(2)->menu();
+    for (QAction* menu : Form1->window().menuBar()->actions())
+        if (menu->text() == QString::fromUtf8("Řeš optimální"))
+            return menu->menu();
+    return nullptr;
 }
 
 // Answers the next popup menu from the keyboard: Down as often as given, then Enter.
