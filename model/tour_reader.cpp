@@ -75,11 +75,8 @@ std::optional<std::string> TourReader::line(std::string_view text)
         }
         return std::string("V souboru je víc okružních cest; program čte jen jednu.");
     }
-    if (IsDataLine(text))
-        return first ? NotAKeywordFault(true)
-                     : std::string("Řádek s čísly stojí mimo část s daty.");
-    if (!ParseKeywordLine(text))
-        return NotAKeywordFault(first);
+    if (auto fault = OutsideSectionFault(text, first))
+        return fault;
     return keyword(text);
 }
 

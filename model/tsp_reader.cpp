@@ -90,11 +90,8 @@ std::optional<std::string> TspReader::line(std::string_view text)
             return fixedEdge(text);
         return std::string("Část FIXED_EDGES_SECTION nekončí řádkem -1.");
     }
-    if (IsDataLine(text))
-        return first ? NotAKeywordFault(true)
-                     : std::string("Řádek s čísly stojí mimo část s daty.");
-    if (!ParseKeywordLine(text))
-        return NotAKeywordFault(first);
+    if (auto fault = OutsideSectionFault(text, first))
+        return fault;
     return keyword(text);
 }
 

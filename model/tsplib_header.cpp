@@ -78,6 +78,16 @@ std::string NotAKeywordFault(bool firstLine)
     return "Řádek nezačíná klíčovým slovem formátu TSPLIB a nepatří k žádné části s daty.";
 }
 
+std::optional<std::string> OutsideSectionFault(std::string_view text, bool firstLine)
+{
+    if (IsDataLine(text))
+        return firstLine ? NotAKeywordFault(true)
+                         : std::string("Řádek s čísly stojí mimo část s daty.");
+    if (!ParseKeywordLine(text))
+        return NotAKeywordFault(firstLine);
+    return std::nullopt;
+}
+
 std::string UnknownKeywordFault(const std::string& keyword, TsplibKind kind)
 {
     if (keyword.ends_with("_SECTION"))

@@ -34,5 +34,9 @@ std::optional<std::string> MetOnce(TsplibHeader& header, const std::string& keyw
 // line it says the file is not in the format at all.
 std::string NotAKeywordFault(bool firstLine);
 
+// The fault of a line met outside every section when it is not a keyword line: numbers out of
+// place, or text that is no keyword.
+std::optional<std::string> OutsideSectionFault(std::string_view text, bool firstLine);
+
 // "Neznámé klíčové slovo …" for a keyword this kind of file does not have.
 std::string UnknownKeywordFault(const std::string& keyword, TsplibKind kind);
