@@ -35,8 +35,10 @@
 #include "support/app_fixture.h"
 #include "support/paint_watch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -119,6 +121,44 @@ void waitUntilWindowsShow()
     QCoreApplication::processEvents();
 }
 
+// A screen reader answers windows that appear with a burst of questions to the program (their
+// names, states and parents; Orca, whose event queue then overflows, asks again for every event
+// it keeps), which it puts one after another for many seconds when the program is busy and so
+// answers only between steps. A user starts a search long after the windows appeared; steps
+// timed during that burst would measure the reader's greeting, not a step. So while a reader
+// listens, the program first idles until no question has come for a second (at most a minute).
+// The reader's questions arrive through the event loop as queued calls, and an idle program
+// has no other.
+class ReaderQuestions : public QObject
+{
+public:
+    ReaderQuestions() { qApp->installEventFilter(this); }
+    ~ReaderQuestions() override { qApp->removeEventFilter(this); }
+    QElapsedTimer sinceLast;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            sinceLast.start();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void letReaderSettle()
+{
+    if (!QAccessible::isActive())
+        return;
+    ReaderQuestions questions;
+    questions.sinceLast.start();
+    QElapsedTimer waited;
+    waited.start();
+    while (questions.sinceLast.elapsed() < 1000 && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::fprintf(stderr, "the screen reader was done with the new windows after %lld ms\n",
+                 static_cast<long long>(waited.elapsed() - questions.sinceLast.elapsed()));
+}
+
 // A fresh program with n random cities, as "Generuj náhodné" leaves them.
 struct Program
 {
@@ -128,6 +168,7 @@ struct Program
         Form1->_PocMest.SetPosition(n);
         Form1->Button1.Click();
         waitUntilWindowsShow();
+        letReaderSettle();
     }
     AppFixture fixture;
 };
