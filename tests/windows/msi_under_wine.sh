@@ -96,13 +96,7 @@ konec_ends_program
 tsp="$work/class cities.tsp"
 write_scaled_instance "$tsp"
 "$wine" start /unix "$tsp" >/dev/null 2>&1
-main=$(shown Trasimo)
-text=$(message_text)
-case "$text" in
-  "Souřadnice ze souboru jsou přepočteny"*) ;;
-  *) fail "the file started through the association was not opened: the message was \"$text\"" ;;
-esac
-echo "$me: the file started through the association was opened: \"$text\""
+expect_scaled_instance_opened "started through the association"
 key Return
 import -window root "$build/wine_msi_association.png" 2>/dev/null || true
 konec_ends_program

@@ -61,16 +61,20 @@ tsp="$work/dropped cities.tsp"
 write_scaled_instance "$tsp"
 "$wine" "$exe" "$(windows_path "$tsp")" >"$work/trasimo.log" 2>&1 &
 pid=$!
-main=$(shown Trasimo)
-text=$(message_text)
-case "$text" in
-  "Souřadnice ze souboru jsou přepočteny"*) ;;
-  *) fail "the file on the command line was not opened: the message was \"$text\"" ;;
-esac
-echo "under_wine: the file on the command line was opened: \"$text\""
+expect_scaled_instance_opened "on the command line"
 import -window root "$build/wine_command_line.png" 2>/dev/null || true
 key Return
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=
+konec_ends_program
+
+# The menu bar on a screen at 200 %, as Windows sets it (192 dots per inch): it must still hold
+# every menu on one line (look at the screenshot; the X11 test asserts it).
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+"$wine" "$exe" >"$work/trasimo.log" 2>&1 &
+pid=$!
+main=$(shown Trasimo)
+sleep 1
+import -window "$main" "$build/wine_scale_2.png" 2>/dev/null || true
+echo "under_wine: at 200 % the main window is $(xwininfo -id "$main" | sed -n 's/^ *Width: //p') px wide (wine_scale_2.png)"
+konec_ends_program
+
 echo "under_wine: the program's checks took $((SECONDS - started)) s"

@@ -88,10 +88,16 @@ menu_okna() {
   sleep 0.5
   key Right
 }
-# "Konec", the last command of "Okna", must end the program `pid` with exit code 0.
+# "Konec", the last command of "Okna", must end the program: its windows go, and the process
+# `pid`, when the check started it itself, ends with exit code 0.
 konec_ends_program() {
   menu_okna
   key Up Return
+  gone Trasimo || fail "the program's window stayed after \"Konec\""
+  if [ -z "$pid" ]; then
+    echo "$(basename "$0" .sh): \"Konec\" ended the program"
+    return
+  fi
   for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -108,7 +114,7 @@ konec_ends_program() {
 # its title, text and buttons with Ctrl+C.
 message_text() {
   local message
-  message=$(shown Trasimo 2 | grep -vx "$main")
+  message=$(shown Trasimo 2 | grep -vx "$main" | head -n 1)
   xdotool windowactivate --sync "$message"
   key ctrl+c
   xclip -selection clipboard -o 2>/dev/null | tr -d '\r' | sed -n '4p'
@@ -118,4 +124,16 @@ message_text() {
 # it scaled them when it opens the file.
 write_scaled_instance() {
   printf 'NAME : dropped\nTYPE : TSP\nDIMENSION : 3\nEDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n1 0.5 0.5\n2 10.5 0.5\n3 5.5 8.5\nEOF\n' >"$1"
+}
+
+# The program just started with such a file must show the file's cities, saying it scaled them.
+expect_scaled_instance_opened() {
+  local how=$1 text
+  main=$(shown Trasimo)
+  text=$(message_text)
+  case "$text" in
+    "Souřadnice ze souboru jsou přepočteny"*) ;;
+    *) fail "the file $how was not opened: the message was \"$text\"" ;;
+  esac
+  echo "$(basename "$0" .sh): the file $how was opened: \"$text\""
 }
