@@ -128,7 +128,9 @@ void waitUntilWindowsShow()
 // timed during that burst would measure the reader's greeting, not a step. So while a reader
 // listens, the program first idles until no question has come for a second (at most a minute).
 // The reader's questions arrive through the event loop as queued calls, and an idle program
-// has no other.
+// has no other. It idles at least five seconds in any case, so that runs compared with and
+// without a reader start alike: on the development machine the rates after a longer idle
+// spell were often higher, by up to a half.
 class ReaderQuestions : public QObject
 {
 public:
@@ -147,13 +149,15 @@ protected:
 
 void letReaderSettle()
 {
-    if (!QAccessible::isActive())
+    // TRASIMO_BENCH_READER_WAIT=0 times the steps at once, the reader's greeting included.
+    if (!QAccessible::isActive() || qEnvironmentVariable("TRASIMO_BENCH_READER_WAIT") == "0")
         return;
     ReaderQuestions questions;
     questions.sinceLast.start();
     QElapsedTimer waited;
     waited.start();
-    while (questions.sinceLast.elapsed() < 1000 && waited.elapsed() < 60000)
+    while ((questions.sinceLast.elapsed() < 1000 || waited.elapsed() < 5000) &&
+           waited.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::fprintf(stderr, "the screen reader was done with the new windows after %lld ms\n",
                  static_cast<long long>(waited.elapsed() - questions.sinceLast.elapsed()));
