@@ -47,6 +47,10 @@ void TForm1::BruteForceSearch()
 {
     if (Application && Application->Terminated())
         return;
+    // Among fewer than two cities no exchange is possible and nothing is to be found: the
+    // run would only write legs and distances of rows that hold no city.
+    if (TooFewCitiesToSearch())
+        return;
     const StopItemAvailable stopItem;
     StopRequested = false;
     // Only what happens during this run ends it: a command that came before, in the same

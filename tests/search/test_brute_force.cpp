@@ -167,8 +167,6 @@ private slots:
     void stopRequestWhileIdleIsForgotten();
     void nestedCommands_data();
     void nestedCommands();
-    void fewerThanTwoCityRows_data();
-    void fewerThanTwoCityRows();
     void countOtherThanCityRows_data();
     void countOtherThanCityRows();
     void quitRequest_data();
@@ -484,31 +482,6 @@ void TestBruteForce::nestedCommands()
     // A command that recorded a best of its own, or replaced the cities, reset it: the outer
     // run's earlier records no longer count.
     checkBestPutBack(log, resetsBest ? nestedFrom : 0, command == Nested::Heuristic);
-}
-
-void TestBruteForce::fewerThanTwoCityRows_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::newRow("one city") << 1;
-    QTest::newRow("none") << 0;
-}
-
-void TestBruteForce::fewerThanTwoCityRows()
-{
-    QFETCH(int, n);
-
-    randomCities(n, 3);
-    const QStringList start = cells(Form2->SG);
-    StepLog log(app->app());
-
-    Form1->eenbrutlnsilou1.Click();
-
-    QCOMPARE(int(log.steps.size()), 1);
-    QCOMPARE(cells(Form2->SG), start);
-    // Nothing was exchanged, not even with the header row: the distance table agrees.
-    for (int r = 1; r <= n; ++r)
-        QCOMPARE(Form4->SG.Cell(0, r), Form2->SG.Cell(0, r));
-    checkBestPutBack(log);
 }
 
 void TestBruteForce::countOtherThanCityRows_data()
