@@ -1,10 +1,10 @@
 #include "app/form1.h"
 #include "map/form3.h"
 #include "model/form2.h"
-#include "model/same_cities.h"
 #include "platform/runtime/application.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
+#include "search/same_cities.h"
 
 #include <string>
 

@@ -134,7 +134,11 @@ void TestNestedConsistency::tablesAgreeAfterNestedCommand()
     QFETCH(Pace, pace);
 
     randomCities(6, 5);
-    Form1->SearchPace = pace;
+    (pace == Pace::Full   ? Form1->Plntempo1
+     : pace == Pace::Slow ? Form1->Pomaltempo1
+                          : Form1->Pokrocch1)
+        .Click();
+    QCOMPARE(Form1->SearchPace, pace);
     // The command comes where the user's input is taken at that pace: in the step's event
     // pump at full pace, while the arrangement is held on screen otherwise. Every other wait
     // is let go at once, as the clock or a step request would.

@@ -1,5 +1,5 @@
 #include "model/cell_table.h"
-#include "model/same_cities.h"
+#include "search/same_cities.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "model/same_cities.h"
+#include "search/same_cities.h"
 
 #include <algorithm>
 #include <array>
