@@ -109,6 +109,9 @@ public:
     void CopyTable(CellTable& destination, const CellTable& source);
     void SwapCities(int first, int second);
     void RecordIfShorter(TLabel& label);
+    // Fewer than two cities to search among: fewer than two rows in the city table, or N
+    // below two. Either search then leaves every table as it is.
+    bool TooFewCitiesToSearch();
 
     // Heuristic search (search/)
     void eenheuristick1Click();

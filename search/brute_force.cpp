@@ -4,6 +4,7 @@
 #include "platform/runtime/application.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
+#include "search/same_cities.h"
 
 #include <string>
 
@@ -46,6 +47,10 @@ void TForm1::BruteForceSearch()
 {
     if (Application && Application->Terminated())
         return;
+    // Among fewer than two cities no exchange is possible and nothing is to be found: the
+    // run would only write legs and distances of rows that hold no city.
+    if (TooFewCitiesToSearch())
+        return;
     const StopItemAvailable stopItem;
     StopRequested = false;
     // Only what happens during this run ends it: a command that came before, in the same
@@ -73,12 +78,28 @@ void TForm1::BruteForceSearch()
         RecordIfShorter(_MinR);
         if (SearchPace != Pace::Full)
             WaitAtPace(runMustEnd);
+        // Whether it came in the event pump or while the arrangement was held on screen, a
+        // command that replaced, added or reordered the cities leaves them as the run's last
+        // arrangement: no exchange of this step moves them.
+        if (CitiesChanged)
+            break;
         pattern.Advance();
         if (runMustEnd() || pattern.Finished())
             break;
     }
 
-    CopyTable(Form2->SG, Form5->SGMin);
+    if (SameCities(Form5->SGMin, Form2->SG)) {
+        CopyTable(Form2->SG, Form5->SGMin);
+    } else {
+        // The best recorded is of cities a command has since replaced, or one of them added
+        // to: put back, it would bring them back beside tables derived from the new ones. The
+        // cities stay as the command left them, and that arrangement becomes the run's best.
+        BuildDistanceTable();
+        ComputeLegs();
+        BestLength = TourLength();
+        CopyTable(Form5->SGMin, Form2->SG);
+        _MinR.SetCaption(std::to_string(BestLength));
+    }
     Spoje2Click();
     // The run leaves its best arrangement in the table: a run it was nested in ends too.
     CitiesChanged = true;

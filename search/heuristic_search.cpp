@@ -118,8 +118,17 @@ void TForm1::HeuristicPasses()
 // takes its length from the legs: both must belong to the base arrangement itself, not to
 // whatever an earlier search left in the city table, and a base placed by double-clicks has
 // no legs yet. So the base is brought in, measured, and saved back with its legs.
+//
+// With fewer than two cities there is no round trip to look for, and putting the base back
+// would bring in whatever it holds: a table never written at start-up, or the cities that
+// "Nastav ručně" has just taken off the map. The tables stay as they are; the search only
+// says it has ended.
 void TForm1::eenheuristick1Click()
 {
+    if (TooFewCitiesToSearch()) {
+        ShowMessage("Konec ");
+        return;
+    }
     CopyTable(Form2->SG, Form5->SG);
     ComputeLegs();
     BuildDistanceTable();

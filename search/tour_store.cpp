@@ -5,6 +5,7 @@
 #include "model/table_copy.h"
 #include "search/form5.h"
 
+#include <algorithm>
 #include <string>
 
 void TForm1::CopyTable(CellTable& destination, const CellTable& source)
@@ -29,6 +30,11 @@ void TForm1::RecordIfShorter(TLabel& label)
     BestLength = TourLength();
     CopyTable(Form5->SGMin, Form2->SG);
     label.SetCaption(std::to_string(BestLength));
+}
+
+bool TForm1::TooFewCitiesToSearch()
+{
+    return std::min(_PocMest.Position(), Form2->SG.RowCount() - 1) < 2;
 }
 
 int TForm5::LegSum(const CellTable& table) const

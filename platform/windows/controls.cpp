@@ -15,6 +15,8 @@
 #include <QStylePainter>
 #include <QToolButton>
 
+#include <string>
+
 namespace {
 
 class DoubleClickLabel : public QLabel
@@ -53,6 +55,23 @@ bool parsePosition(const std::string& text, int min, int max, int& value)
         return false;
     value = static_cast<int>(parsed);
     return true;
+}
+
+// The position a text that is no valid position stands for: a whole number beyond the range
+// the nearer bound, as a user who typed more than the most would expect; anything else the
+// last valid position.
+int usedPosition(const std::string& text, int min, int max, int last)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return last;
+    // Only digits: every one past the first nonzero makes it larger, so a long text is large.
+    const std::size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos)
+        return min; // zero, and so below a range that does not hold it
+    if (text.size() - first > 9)
+        return max;
+    const int value = std::stoi(text.substr(first));
+    return value < min ? min : (value > max ? max : value);
 }
 
 } // namespace
@@ -305,6 +324,10 @@ TUpDown::TUpDown(TForm& owner, TLabeledEdit& associate, int min, int max, int po
     impl_->down = down;
     // Typed text moves the position as much as the arrows do.
     QObject::connect(edit, &QLineEdit::textChanged, impl_->pair.get(), [this] { tellPosition(); });
+    // Once the user is done with the field (Enter, or the focus gone elsewhere), it shows
+    // the position that will be used.
+    QObject::connect(edit, &QLineEdit::editingFinished, impl_->pair.get(),
+                     [this] { showUsedPosition(false); });
     SetPosition(position);
 }
 
@@ -346,11 +369,26 @@ TUpDown::~TUpDown()
 }
 
 // The typed text is taken when the position is read, as the arrows and the program read it;
-// a text that is no valid position leaves the position last read or set.
+// a text that is no valid position is replaced by the position used instead.
 int TUpDown::Position() const
 {
-    parsePosition(associate_.Text(), min_, max_, position_);
+    if (!parsePosition(associate_.Text(), min_, max_, position_))
+        showUsedPosition(true);
     return position_;
+}
+
+// A text that is no valid position is never left standing as if it were taken: the field is
+// corrected to the position used. Only while the user is still typing in the field, an empty
+// text is left for the number to come.
+void TUpDown::showUsedPosition(bool whileTyping) const
+{
+    const std::string text = associate_.Text();
+    if (parsePosition(text, min_, max_, position_))
+        return;
+    if (whileTyping && text.empty() && associate_.impl_->edit->hasFocus())
+        return;
+    position_ = usedPosition(text, min_, max_, position_);
+    associate_.SetText(std::to_string(position_));
 }
 
 void TUpDown::SetPosition(int position)

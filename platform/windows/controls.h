@@ -62,7 +62,9 @@ private:
 
 // The up-down arrow pair attached to an edit. Its position lives in the edit's text: a
 // read takes the typed text when it is a whole decimal number within the range, leading
-// zeros allowed, else the last valid position. The pair follows the edit in the tab order;
+// zeros allowed. Any other text is refused visibly, when the field is left or Enter pressed
+// in it and at a read: a whole number beyond the range is corrected to the nearer bound,
+// anything else back to the last valid position. The pair follows the edit in the tab order;
 // Up and Down step in either, and an arrow held down with the mouse repeats.
 class TUpDown
 {
@@ -83,6 +85,9 @@ public:
 
 private:
     void tellPosition() const;
+    // Writes the position used into the edit when its text is no valid position; `whileTyping`
+    // leaves an empty text in the focused edit alone.
+    void showUsedPosition(bool whileTyping) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -15,6 +15,18 @@
 
 #include <memory>
 
+// How the user is done typing into the count, or where the program reads it meanwhile.
+enum class TypingEnds
+{
+    Enter,
+    Tab,
+    GenerateClicked,
+    ReadBySearch,
+    ReadWhileTyping
+};
+
+Q_DECLARE_METATYPE(TypingEnds)
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -34,7 +46,9 @@ private slots:
     void tableWindowsKeepTheirGridFilled();
     void countControlReadsAndClamps_data();
     void countControlReadsAndClamps();
-    void typingKeyByKeyKeepsTheLastReadPosition();
+    void typingKeyByKeyIsReadWhereItStands();
+    void countFieldShowsTheCountUsed_data();
+    void countFieldShowsTheCountUsed();
     void arrowsFollowTheEditInTheTabOrder();
     void heldArrowRepeatsUntilReleased_data();
     void heldArrowRepeatsUntilReleased();
@@ -199,34 +213,45 @@ void TestStartup::tableWindowsKeepTheirGridFilled()
     }
 }
 
+namespace {
+QLineEdit* countEdit();
+bool activateMainWindow();
+} // namespace
+
 void TestStartup::countControlReadsAndClamps_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("position");
-    QTest::newRow("valid") << "42" << 42;
-    QTest::newRow("upper bound") << "100" << 100;
-    QTest::newRow("lower bound") << "0" << 0;
-    QTest::newRow("too large keeps last") << "150" << 6;
-    QTest::newRow("negative keeps last") << "-5" << 6;
-    QTest::newRow("letters keep last") << "abc" << 6;
-    QTest::newRow("empty keeps last") << "" << 6;
-    QTest::newRow("hex keeps last") << "0x10" << 6;
-    QTest::newRow("leading zeros") << "0000042" << 42;
-    QTest::newRow("zeros alone") << "000" << 0;
-    QTest::newRow("upper bound with zeros") << "0100" << 100;
-    QTest::newRow("too large with zeros keeps last") << "000101" << 6;
-    QTest::newRow("more zeros than an int has digits") << "000000000000000000000007" << 7;
-    QTest::newRow("too many digits keeps last") << "99999999999999999999" << 6;
-    QTest::newRow("plus sign keeps last") << "+42" << 6;
-    QTest::newRow("space keeps last") << "4 2" << 6;
+    QTest::addColumn<QString>("shown"); // what the field shows once read
+    QTest::newRow("valid") << "42" << 42 << "42";
+    QTest::newRow("upper bound") << "100" << 100 << "100";
+    QTest::newRow("lower bound") << "0" << 0 << "0";
+    QTest::newRow("too large: the upper bound") << "150" << 100 << "100";
+    QTest::newRow("negative keeps last") << "-5" << 6 << "6";
+    QTest::newRow("letters keep last") << "abc" << 6 << "6";
+    QTest::newRow("empty keeps last") << "" << 6 << "6";
+    QTest::newRow("hex keeps last") << "0x10" << 6 << "6";
+    QTest::newRow("leading zeros") << "0000042" << 42 << "0000042";
+    QTest::newRow("zeros alone") << "000" << 0 << "000";
+    QTest::newRow("upper bound with zeros") << "0100" << 100 << "0100";
+    QTest::newRow("too large with zeros: the upper bound") << "000101" << 100 << "100";
+    QTest::newRow("more zeros than an int has digits")
+        << "000000000000000000000007" << 7 << "000000000000000000000007";
+    QTest::newRow("too many digits: the upper bound") << "99999999999999999999" << 100 << "100";
+    QTest::newRow("plus sign keeps last") << "+42" << 6 << "6";
+    QTest::newRow("space keeps last") << "4 2" << 6 << "6";
 }
 
+// Read with the field not being edited, a text that is no count is replaced by the count used.
 void TestStartup::countControlReadsAndClamps()
 {
     QFETCH(QString, typed);
     QFETCH(int, position);
+    QFETCH(QString, shown);
+    countEdit()->clearFocus();
     Form1->_PocMestText.SetText(typed.toStdString());
     QCOMPARE(Form1->_PocMest.Position(), position);
+    QCOMPARE(QString::fromStdString(Form1->_PocMestText.Text()), shown);
     Form1->_PocMest.SetPosition(250);
     QCOMPARE(Form1->_PocMest.Position(), 100);
     Form1->_PocMest.Step(1);
@@ -238,23 +263,83 @@ void TestStartup::countControlReadsAndClamps()
 }
 
 // The text passes through "1" and "15" while "150" is typed; nobody reads it meanwhile, so
-// the invalid end result leaves the position as it was last read.
-void TestStartup::typingKeyByKeyKeepsTheLastReadPosition()
+// nothing corrects it until it is read.
+void TestStartup::typingKeyByKeyIsReadWhereItStands()
 {
-    QLineEdit* edit = nullptr;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* candidate = qobject_cast<QLineEdit*>(widget);
-            candidate && candidate->text() == "6")
-            edit = candidate;
-    QVERIFY(edit);
+    QLineEdit* edit = countEdit();
     edit->selectAll();
     QTest::keyClicks(edit, "150");
     QCOMPARE(Form1->_PocMestText.Text(), std::string("150"));
-    QCOMPARE(Form1->_PocMest.Position(), 6);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(Form1->_PocMest.Position(), 15);
     QTest::keyClick(edit, Qt::Key_Up);
     QCOMPARE(Form1->_PocMestText.Text(), std::string("16"));
+}
+
+void TestStartup::countFieldShowsTheCountUsed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<TypingEnds>("end");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("150, Enter") << "150" << TypingEnds::Enter << "100" << 100;
+    QTest::newRow("150, Tab") << "150" << TypingEnds::Tab << "100" << 100;
+    QTest::newRow("150, \"Generuj náhodné\" clicked")
+        << "150" << TypingEnds::GenerateClicked << "100" << 100;
+    QTest::newRow("150, a search chosen") << "150" << TypingEnds::ReadBySearch << "100" << 100;
+    QTest::newRow("letters, Enter") << "abc" << TypingEnds::Enter << "6" << 6;
+    QTest::newRow("emptied, Tab") << "" << TypingEnds::Tab << "6" << 6;
+    // Emptied to type another number, the field is left to the user while they type.
+    QTest::newRow("emptied, read while typing") << "" << TypingEnds::ReadWhileTyping << "" << 6;
+    QTest::newRow("a count, Enter") << "42" << TypingEnds::Enter << "42" << 42;
+}
+
+// A text typed into the count that is no count is never left standing when the count is
+// used: the field shows the count the program goes on with.
+void TestStartup::countFieldShowsTheCountUsed()
+{
+    QFETCH(QString, typed);
+    QFETCH(TypingEnds, end);
+    QFETCH(QString, shown);
+    QFETCH(int, position);
+    QVERIFY(activateMainWindow());
+    QLineEdit* edit = countEdit();
+    edit->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    switch (end) {
+    case TypingEnds::Enter:
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    case TypingEnds::Tab:
+        QTest::keyClick(edit, Qt::Key_Tab);
+        break;
+    case TypingEnds::GenerateClicked: {
+        QPushButton* generate = nullptr;
+        for (QPushButton* button : Form1->window().client()->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8("Generuj náhodné"))
+                generate = button;
+        QTest::mouseClick(generate, Qt::LeftButton);
+        QCOMPARE(Form2->SG.RowCount(), position + 1);
+        break;
+    }
+    case TypingEnds::ReadBySearch:
+        Form1->eenheuristick1.Click();
+        break;
+    case TypingEnds::ReadWhileTyping:
+        QCOMPARE(Form1->_PocMest.Position(), position);
+        break;
+    }
+
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(Form1->_PocMest.Position(), position);
 }
 
 namespace {

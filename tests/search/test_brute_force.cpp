@@ -167,8 +167,6 @@ private slots:
     void stopRequestWhileIdleIsForgotten();
     void nestedCommands_data();
     void nestedCommands();
-    void fewerThanTwoCityRows_data();
-    void fewerThanTwoCityRows();
     void countOtherThanCityRows_data();
     void countOtherThanCityRows();
     void quitRequest_data();
@@ -180,10 +178,7 @@ private:
     void checkBestPutBack(const StepLog& log, std::size_t from = 0, bool heuristicAt = false)
     {
         const Measured& best = log.firstShortest(from);
-        // A city added during the run keeps its row beyond an arrangement of fewer put back.
-        const qsizetype rows = QString::fromStdString(best.names).split(',').size();
-        QCOMPARE(shownNames().first(std::min(rows, shownNames().size())).join(',').toStdString(),
-                 best.names);
+        QCOMPARE(cityRows(), best.names);
         QCOMPARE(Form1->BestLength, best.length);
         const TLabel& label = heuristicAt && &best == &log.steps[from] ? Form1->_min : Form1->_MinR;
         QCOMPARE(label.Caption(), std::to_string(best.length));
@@ -408,13 +403,15 @@ void TestBruteForce::nestedCommands_data()
     QTest::addColumn<Nested>("command");
     QTest::addColumn<int>("outerSteps");
     QTest::addColumn<int>("nestedSteps");
-    QTest::addColumn<bool>("resetsBest"); // the command recorded a best of its own
+    // The command recorded a best of its own, or replaced the cities the best was of.
+    QTest::addColumn<bool>("resetsBest");
 
     // Chosen at the fifth of the 36 steps of a run over four cities. A command that replaces
-    // the cities, adds one or leaves them in an order of its own ends the run at the end of
-    // that step, the best so far put back, as a stop request does.
-    QTest::newRow("a new random set") << Nested::NewSet << 5 << 0 << false;
-    QTest::newRow("a city added on the map") << Nested::CityAdded << 5 << 0 << false;
+    // the cities, adds one or leaves them in an order of its own ends the run with that step,
+    // the cities in the order it left them. What was recorded before belongs to the cities
+    // replaced: the arrangement the command left, measured in that step, is the run's best.
+    QTest::newRow("a new random set") << Nested::NewSet << 5 << 0 << true;
+    QTest::newRow("a city added on the map") << Nested::CityAdded << 5 << 0 << true;
     QTest::newRow("heuristic") << Nested::Heuristic << 5 << 0 << true;
     // A nested run goes to its own end first.
     QTest::newRow("brute force") << Nested::BruteForce << 5 << 36 << true;
@@ -482,34 +479,9 @@ void TestBruteForce::nestedCommands()
     // The outer run measured what the command left, in the step it was nested in.
     QCOMPARE(log.steps[nestedFrom + nestedSteps].depth, 0);
     QCOMPARE(log.steps[nestedFrom + nestedSteps].names, left);
-    // A command that recorded a best of its own reset it: the outer run's earlier records
-    // no longer count.
+    // A command that recorded a best of its own, or replaced the cities, reset it: the outer
+    // run's earlier records no longer count.
     checkBestPutBack(log, resetsBest ? nestedFrom : 0, command == Nested::Heuristic);
-}
-
-void TestBruteForce::fewerThanTwoCityRows_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::newRow("one city") << 1;
-    QTest::newRow("none") << 0;
-}
-
-void TestBruteForce::fewerThanTwoCityRows()
-{
-    QFETCH(int, n);
-
-    randomCities(n, 3);
-    const QStringList start = cells(Form2->SG);
-    StepLog log(app->app());
-
-    Form1->eenbrutlnsilou1.Click();
-
-    QCOMPARE(int(log.steps.size()), 1);
-    QCOMPARE(cells(Form2->SG), start);
-    // Nothing was exchanged, not even with the header row: the distance table agrees.
-    for (int r = 1; r <= n; ++r)
-        QCOMPARE(Form4->SG.Cell(0, r), Form2->SG.Cell(0, r));
-    checkBestPutBack(log);
 }
 
 void TestBruteForce::countOtherThanCityRows_data()

@@ -183,8 +183,7 @@ void TestHeuristicSearch::fewCities_data()
     QTest::newRow("3, equally near keep their places")
         << QList<QPoint>{{10, 10}, {60, 10}, {10, 60}} << "ABC" << 50 + 71 + 50;
     QTest::newRow("2") << QList<QPoint>{{0, 0}, {30, 40}} << "AB" << 100;
-    QTest::newRow("1") << QList<QPoint>{{70, 70}} << "A" << 0;
-    QTest::newRow("0") << QList<QPoint>{} << "" << 0;
+    // Fewer than two cities: tests/search/test_fewer_than_two_cities.cpp.
 }
 
 // With fewer than four cities every round trip is as long as any other: the result is
@@ -296,7 +295,6 @@ void TestHeuristicSearch::oneHandPlacedCityStays()
     QCOMPARE(cities.Cell(0, 1), std::string("A"));
     QCOMPARE(coordinates(cities), placed);
     QCOMPARE(Form1->_PocMest.Position(), 1);
-    QCOMPARE(Form1->_min.Caption(), std::string("0"));
     const Picture shown = mapPicture();
     QVERIFY(!allWhite(shown));
     Form1->Msta1.Click();

@@ -253,8 +253,9 @@ void Checks::afterRun(const Effects& run, bool stopRequested, long steps, int m,
         bestLength("a brute-force run");
         legsFresh("a brute-force run");
         // With N below M the run moves cities in and out of the first N rows, so the last
-        // exchange's distance table can hold other cities than the restored best.
-        if (!run.citiesChanged && n == Form2->SG.RowCount() - 1)
+        // exchange's distance table can hold other cities than the restored best. Cities
+        // replaced or added during the run are no excuse: the run ends on them.
+        if (n == Form2->SG.RowCount() - 1)
             distancesOfCities("a brute-force run");
     }
     if (!run.nested && !run.stopped && plainNames && !expected_.quit) {

@@ -49,4 +49,8 @@ void Sequence::typeCount()
           "the count's edit does not show what was typed");
     if (value >= 0)
         expected_.n = value;
+    // A whole number above the range is taken as the upper bound, and the field then shows
+    // it; any other text that is no count leaves the count as it was.
+    if (text == "150")
+        expected_.n = 100;
 }

@@ -2,19 +2,48 @@
 
 #include "app/form1.h"
 #include "model/form2.h"
+#include "model/form4.h"
+#include "model/form6.h"
 #include "search/form5.h"
 #include "sequence.h"
 #include "support/ui_input.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
+
+namespace {
+
+// A search among fewer than two cities leaves every table and the map as they were.
+bool tooFewCities(int n)
+{
+    return std::min(n, Form2->SG.RowCount() - 1) < 2;
+}
+
+std::vector<Snapshot> everyTable()
+{
+    return {snapshot(Form2->SG), snapshot(Form4->SG), snapshot(Form6->SG), snapshot(Form5->SG),
+            snapshot(Form5->SGMin)};
+}
+
+} // namespace
 
 Effects Sequence::heuristic()
 {
     note("menu Řeš optimální > \"Řešení heuristické\"");
     const Snapshot baseBefore = snapshot(Form5->SG, 2);
+    const bool tooFew = tooFewCities(expected_.n);
+    const std::vector<Snapshot> tablesBefore = everyTable();
+    const Picture mapBefore = pictureSnapshot();
     chooseCommand(Form1->e1, 0);
     ++heuristics_;
     expected_.messageShown();
+    if (tooFew) {
+        checks_.messages();
+        check(everyTable() == tablesBefore && pictureSnapshot() == mapBefore,
+              "a heuristic search among fewer than two cities changed the tables or the map");
+        return {};
+    }
     checks_.afterHeuristic(baseBefore);
     Effects effects;
     effects.heuristic = true;
@@ -30,6 +59,16 @@ Effects Sequence::bruteForce()
         chooseCommand(Form1->e1, 1);
         check(totalSteps_ == steps && snapshot(Form2->SG) == before,
               "a brute-force run started after the quit request");
+        return {};
+    }
+    if (tooFewCities(expected_.n)) {
+        const std::vector<Snapshot> tablesBefore = everyTable();
+        const Picture mapBefore = pictureSnapshot();
+        const long steps = totalSteps_;
+        chooseCommand(Form1->e1, 1);
+        check(totalSteps_ == steps && everyTable() == tablesBefore &&
+                  pictureSnapshot() == mapBefore,
+              "a brute-force run among fewer than two cities ran or changed something");
         return {};
     }
     const int m = Form2->SG.RowCount() - 1;
