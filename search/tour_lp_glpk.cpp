@@ -6,17 +6,28 @@
 
 namespace {
 
+// The library keeps an environment for each thread that uses it, until told to let it go in
+// that thread; a proof on a worker thread that ends would otherwise leave it behind. It is let
+// go when the thread's last programme is deleted.
+thread_local int programmesInThisThread = 0;
+
 class GlpkTourLp final : public TourLp
 {
 public:
     GlpkTourLp() : problem(glp_create_prob())
     {
+        ++programmesInThisThread;
         glp_set_obj_dir(problem, GLP_MIN);
         glp_init_smcp(&parameters);
         parameters.msg_lev = GLP_MSG_OFF;
         parameters.meth = GLP_DUALP;
     }
-    ~GlpkTourLp() override { glp_delete_prob(problem); }
+    ~GlpkTourLp() override
+    {
+        glp_delete_prob(problem);
+        if (--programmesInThisThread == 0)
+            glp_free_env();
+    }
     GlpkTourLp(const GlpkTourLp&) = delete;
     GlpkTourLp& operator=(const GlpkTourLp&) = delete;
 
