@@ -1,10 +1,10 @@
 // The proof of the shortest round trip. Its linear programmes are solved by GLPK, chosen over
-// COIN-OR's CLP by measurement on the benchmark of 20 random instances per size: both meet the
-// aims, CLP has the lower median at 60 and 100 cities (0.26 s against 0.38 s at 100), GLPK the
-// lower at 30 (0.005 s against 0.012 s) and the shorter longest proof at 100 (7.6 s against
-// 10.4 s, the wait a user feels most); GLPK is one plain C library with no further libraries
-// beneath it, so the Windows build can cross-build it as it does Qt. tour_lp_clp.cpp keeps the
-// other library one build option away (TRASIMO_LP_LIBRARY=CLP) for measuring again.
+// COIN-OR's CLP by measurement on the benchmark (20 random instances per size, the two run in
+// turns): at 100 cities GLPK's median proof took 0.47 to 0.50 s against CLP's 0.64 to 0.82 s,
+// and its longest 10 to 12 s against 22 to 34 s, the wait a user feels most; at 30 cities and
+// below the two are alike. GLPK is also one plain C library with nothing beneath it, so the
+// Windows build can cross-build it as it does Qt. tour_lp_clp.cpp keeps the other library one
+// build option away (TRASIMO_LP_LIBRARY=CLP) for measuring again.
 #include "search/exact_optimum.h"
 
 #include "search/blossom_cuts.h"

@@ -44,7 +44,7 @@ struct OptimumOptions
     // Without it, the branch and bound alone has to find the shortest round trip.
     bool improveStart = true;
     // The most branches of the search tree kept open at once.
-    long long openNodeLimit = 500000;
+    long long openNodeLimit = 100000;
     // Called after each step of the proof, on the thread that proves.
     std::function<void(const OptimumProgress&)> progress;
 };
