@@ -10,6 +10,7 @@
 
 using Cities = std::vector<CityPoint>;
 Q_DECLARE_METATYPE(Cities)
+Q_DECLARE_METATYPE(OptimumOutcome)
 
 namespace {
 
@@ -122,8 +123,8 @@ private slots:
     void matchesSubsets();
     void evidentOptimum_data();
     void evidentOptimum();
-    void stopped_data();
-    void stopped();
+    void unproven_data();
+    void unproven();
 };
 
 void TestExactOptimum::matchesSubsets_data()
@@ -204,31 +205,37 @@ void TestExactOptimum::evidentOptimum()
     QCOMPARE(result.lowerBound, length);
 }
 
-void TestExactOptimum::stopped_data()
+void TestExactOptimum::unproven_data()
 {
-    QTest::addColumn<int>("afterReports"); // the stop is set at this report; 0 before the start
-    QTest::newRow("before the start") << 0;
-    QTest::newRow("during the proof") << 3;
+    QTest::addColumn<int>("stopAtReport"); // 0 before the start, -1 never
+    QTest::addColumn<long long>("openNodeLimit");
+    QTest::addColumn<OptimumOutcome>("outcome");
+    QTest::newRow("stopped before the start") << 0 << 100000LL << OptimumOutcome::Stopped;
+    QTest::newRow("stopped during the proof") << 3 << 100000LL << OptimumOutcome::Stopped;
+    QTest::newRow("no room to branch") << -1 << 1LL << OptimumOutcome::OutOfLimits;
 }
 
-// A proof stopped part way gives the best trip it has and a bound, never an optimum.
-void TestExactOptimum::stopped()
+// A proof that ends early gives the best trip it has and a bound, never an optimum.
+void TestExactOptimum::unproven()
 {
-    QFETCH(int, afterReports);
+    QFETCH(int, stopAtReport);
+    QFETCH(long long, openNodeLimit);
+    QFETCH(OptimumOutcome, outcome);
     const Cities cities = Scattered(100, 99);
-    std::atomic<bool> stop{afterReports == 0};
+    std::atomic<bool> stop{stopAtReport == 0};
     OptimumOptions options;
+    options.openNodeLimit = openNodeLimit;
     int reports = 0;
     long long lastBound = 0;
     bool boundsRise = true;
     options.progress = [&](const OptimumProgress& p) {
         boundsRise = boundsRise && p.lowerBound >= lastBound && p.lowerBound <= p.best;
         lastBound = p.lowerBound;
-        if (++reports == afterReports)
+        if (++reports == stopAtReport)
             stop = true;
     };
     const OptimumResult result = FindOptimum(cities, options, stop);
-    QCOMPARE(result.outcome, OptimumOutcome::Stopped);
+    QCOMPARE(result.outcome, outcome);
     CheckRoundTrip(cities, result);
     QVERIFY(result.lowerBound <= result.length);
     QVERIFY(boundsRise);
