@@ -8,7 +8,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -26,6 +29,7 @@ private slots:
     void windowsArePlacedByTheRule();
     void captionsAndControls();
     void menuCaptionsInOrder();
+    void toolkitDialogsSpeakCzech();
     void oknaCommandsShowHiddenWindows_data();
     void oknaCommandsShowHiddenWindows();
     void closingASecondaryWindowOnlyHidesIt();
@@ -125,6 +129,24 @@ void TestStartup::menuCaptionsInOrder()
         for (int i = 0; i < menu.Count(); ++i)
             QCOMPARE(menu.Items(i).Caption(), expected[m].second[i]);
     }
+}
+
+// The toolkit's own dialogs read in Czech, as the program's texts do; a mnemonic's marker aside.
+void TestStartup::toolkitDialogsSpeakCzech()
+{
+    const auto shown = [](const QAbstractButton* button) {
+        return button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("<none>");
+    };
+    QFileDialog dialog(&Form1->window());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Open)), QStringLiteral("Otevřít"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Trasimo"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No, &Form1->window());
+    QCOMPARE(shown(box.button(QMessageBox::Yes)), QStringLiteral("Ano"));
+    QCOMPARE(shown(box.button(QMessageBox::No)), QStringLiteral("Ne"));
 }
 
 void TestStartup::oknaCommandsShowHiddenWindows_data()
