@@ -120,6 +120,7 @@ void TestStartup::menuCaptionsInOrder()
         {"Řeš optimální",
          {"Řešení heuristické", "Řešení brutální silou", "Plné tempo", "Pomalé tempo", "Po krocích",
           "Další krok", "Zastavit"}},
+        {"?", {"Nápověda", "O programu"}},
     };
     QCOMPARE(Form1->MainMenu1.Count(), int(expected.size()));
     for (int m = 0; m < Form1->MainMenu1.Count(); ++m) {

@@ -263,7 +263,7 @@ bool chooseFromMenu(const QString& title, const QString& item)
 {
     QMenuBar* bar = Form1->window().menuBar();
     for (QAction* menuAction : bar->actions()) {
-        if (menuAction->text() != title)
+        if (menuAction->text().remove(QLatin1Char('&')) != title)
             continue;
         if (!clickAt(*bar, bar->actionGeometry(menuAction).center()))
             return false;
