@@ -19,6 +19,7 @@ namespace {
 const std::string kKonec = "Konec ";
 const std::string kTwoLinks = "Každý uzel má právě 2 spojení";
 const std::string kNotTwoLinks = "Každý uzel nemá právě 2 spojení";
+const std::string kSeveralCircles = "Spoje netvoří jednu okružní cestu";
 
 } // namespace
 
@@ -324,7 +325,9 @@ void Checks::afterPopup(int choice, const Snapshot& linksBefore, const LinkTotal
     case 1:
         messages();
         if (!expected_.quit && !app_->messages.empty())
-            check(app_->messages.back() == (before.everyTwo ? kTwoLinks : kNotTwoLinks),
+            check(before.everyTwo ? app_->messages.back() == kTwoLinks ||
+                                        app_->messages.back().starts_with(kSeveralCircles)
+                                  : app_->messages.back().starts_with(kNotTwoLinks + ". "),
                   "\"Hamiltonovská cesta?\" gave the wrong answer");
         break;
     case 2:
