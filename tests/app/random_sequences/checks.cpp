@@ -117,7 +117,8 @@ void Checks::messages()
     if (expected_.quit)
         return;
     for (const std::string& text : app_->messages)
-        check(text == kKonec || text == kTwoLinks || text == kNotTwoLinks,
+        check(text == kKonec || text == kTwoLinks || text.starts_with(kSeveralCircles) ||
+                  text.starts_with(kNotTwoLinks + ". "),
               "unexpected message: " + text);
     check(app_->messages.size() == expected_.messages, std::to_string(app_->messages.size()) +
                                                            " messages shown, expected " +
