@@ -53,6 +53,8 @@ TForm1::TForm1()
         pace->SetRadioGroup(1);
     Plntempo1.SetChecked(true);
     Dalkrok1.SetShortCut("Ctrl+N");
+    // Only while a search waits for its next step is there a step to ask for.
+    Dalkrok1.SetEnabled(false);
     Npovda2.SetShortCut("F1");
     KOnec1.SetShortCut("Ctrl+Q");
     // Only while a brute-force run goes on is there anything to stop.

@@ -1,12 +1,14 @@
 #include "platform/windows/message.h"
 
 #include "platform/runtime/application.h"
+#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 #include "platform/windows/message_hook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -199,8 +201,12 @@ void ShowNotice(std::string_view text)
     auto* box = new MessageBox(QMessageBox::Information, toQString(text), windowInUse());
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setProperty(TellsItsOwnAlertProperty, true);
     open = box;
     box->show();
+    // A screen reader announces it as an alert, though no one is waiting for it to appear.
+    QAccessibleEvent alert(box, QAccessible::Alert);
+    TellAssistiveTechnology(alert);
 }
 
 void ShowErrorMessage(std::string_view text)
