@@ -10,7 +10,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 
-void ShowReadingWindow(std::string_view title, std::string_view markdown)
+void ShowReadingWindow(std::string_view title, std::string_view html)
 {
     if (!Application || Application->Terminated())
         return;
@@ -27,7 +27,7 @@ void ShowReadingWindow(std::string_view title, std::string_view markdown)
         QObject::connect(escape, &QShortcut::activated, open, &QWidget::close);
     }
     open->setWindowTitle(toQString(title));
-    open->setMarkdown(toQString(markdown));
+    open->setHtml(toQString(html));
     open->setAccessibleName(toQString(title));
     open->show();
     open->raise();
