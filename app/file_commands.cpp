@@ -24,12 +24,12 @@ const FileFilter allFiles{"Všechny soubory", "*"};
 
 void showOpenFault(const std::string& path, const TsplibError& error)
 {
-    ShowMessage(FileErrorText(FileName(path), error));
+    ShowMessage(FileErrorText(FileName(path), error), MessageKind::Error);
 }
 
 void showSaveFault(const std::string& path, const std::string& reason)
 {
-    ShowMessage("Soubor „" + FileName(path) + "“ nelze uložit: " + reason);
+    ShowMessage("Soubor „" + FileName(path) + "“ nelze uložit: " + reason, MessageKind::Error);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void FileCommands::openInstance(const std::string& path, const std::string& byte
         if (ch == '/' || ch == '\\' || ch == ':')
             ch = '_';
     if (placement.scaled)
-        ShowMessage(ScalingNotice(placement.factor));
+        ShowMessage(ScalingNotice(placement.factor), MessageKind::Warning);
 }
 
 void FileCommands::openTour(const std::string& path, const std::string& bytes)
@@ -129,7 +129,7 @@ void FileCommands::saveText(const std::string& title, const std::string& suffix,
 {
     const std::variant<TsplibInstance, TsplibError> current = CurrentInstance();
     if (const auto* error = std::get_if<TsplibError>(&current))
-        return ShowMessage(error->message);
+        return ShowMessage(error->message, MessageKind::Warning);
     const std::optional<std::string> path = ChooseFileToSave(
         title, proposedStem_ + "." + suffix, suffix, {{filterName, "*." + suffix}, allFiles});
     if (!path)
@@ -168,7 +168,8 @@ void OpenFromCommandLine(FileCommands& commands, const std::vector<std::string>&
         Application->RunAfterHandlers([given] {
             ShowMessage("Program otevře jeden soubor, zadaný jako jediný argument: trasimo "
                         "SOUBOR.tsp. Zadáno bylo: " +
-                        Quoted(given, 200));
+                            Quoted(given, 200),
+                        MessageKind::Warning);
         });
         return;
     }

@@ -14,25 +14,29 @@ TForm1::TForm1()
       _PocMest(*this, _PocMestText, 0, 100, 6), Button1(*this, 160, 0, 105, 25, "Generuj náhodné"),
       Button3(*this, 160, 32, 105, 25, "Nastav ručně"), _min(*this, 17, 53, "0000"),
       _MinR(*this, 60, 53, "0000"), _MinRuc(*this, 108, 53, "0000"), MainMenu1(*this),
-      Soubor1(MainMenu1.AddMenu("Soubor")), Okna1(MainMenu1.AddMenu("Okna")),
+      Soubor1(MainMenu1.AddMenu("&Soubor")), Okna1(MainMenu1.AddMenu("&Okna")),
       Souadnicemst1(Okna1.Add("Tabulka souřadnice měst", [this] { Souadnicemst1Click(); })),
       Vzdlenostimst1(
           Okna1.Add("Tabulka vzdálenosti měst - pro náhodné", [this] { Vzdlenostimst1Click(); })),
       Mapamst1(Okna1.Add("Obrázek mapy měst", [this] { Mapamst1Click(); })),
       abulkavzdlenostimstprorunzadn1(Okna1.Add("Tabulka vzdálenosti měst - pro ruční zadání",
                                                [this] { abulkavzdlenostimstprorunzadn1Click(); })),
-      KOnec1(Okna1.Add("Konec", [this] { KOnec1Click(); })), Data1(MainMenu1.AddMenu("Mapa")),
+      KOnec1(Okna1.Add("Konec", [this] { KOnec1Click(); })), Data1(MainMenu1.AddMenu("&Mapa")),
       Msta1(Data1.Add("Města", [this] { Msta1Click(); })),
       Spoje2(Data1.Add("Spoje", [this] { Spoje2Click(); })),
       Spoje1(Data1.Add("Spoje všechny", [this] { Spoje1Click(); })),
-      e1(MainMenu1.AddMenu("Řeš optimální")),
+      e1(MainMenu1.AddMenu("Ř&eš optimální")),
       eenheuristick1(e1.Add("Řešení heuristické", [this] { eenheuristick1Click(); })),
       eenbrutlnsilou1(e1.Add("Řešení brutální silou", [this] { eenbrutlnsilou1Click(); })),
       Plntempo1((e1.AddSeparator(), e1.Add("Plné tempo", [this] { ChoosePace(Pace::Full); }))),
       Pomaltempo1(e1.Add("Pomalé tempo", [this] { ChoosePace(Pace::Slow); })),
       Pokrocch1(e1.Add("Po krocích", [this] { ChoosePace(Pace::Stepped); })),
       Dalkrok1((e1.AddSeparator(), e1.Add("Další krok", [this] { Dalkrok1Click(); }))),
-      Zastavit1(e1.Add("Zastavit", [this] { Zastavit1Click(); }))
+      Zastavit1(e1.Add("Zastavit", [this] { Zastavit1Click(); })),
+      // Titled "?": a longer title would not leave the menu bar on one line.
+      Npovda1(MainMenu1.AddMenu("&?")),
+      Npovda2(Npovda1.Add("Nápověda", [this] { Npovda2Click(); })),
+      Oprogramu1(Npovda1.Add("O programu", [this] { Oprogramu1Click(); }))
 {
     Form1 = this;
     SetWidth(276);
@@ -49,6 +53,10 @@ TForm1::TForm1()
         pace->SetRadioGroup(1);
     Plntempo1.SetChecked(true);
     Dalkrok1.SetShortCut("Ctrl+N");
+    // Only while a search waits for its next step is there a step to ask for.
+    Dalkrok1.SetEnabled(false);
+    Npovda2.SetShortCut("F1");
+    KOnec1.SetShortCut("Ctrl+Q");
     // Only while a brute-force run goes on is there anything to stop.
     Zastavit1.SetEnabled(false);
     ListenToProgramKeys();

@@ -52,6 +52,9 @@ public:
     TMenuItem& Pokrocch1;
     TMenuItem& Dalkrok1;
     TMenuItem& Zastavit1;
+    TMenuItem& Npovda1;
+    TMenuItem& Npovda2;
+    TMenuItem& Oprogramu1;
 
     // Length of the best round trip recorded; never reset.
     int BestLength = 0;
@@ -80,6 +83,10 @@ public:
     void Mapamst1Click();
     void abulkavzdlenostimstprorunzadn1Click();
     void KOnec1Click();
+
+    // Help (app/)
+    void Npovda2Click();
+    void Oprogramu1Click();
 
     // Set-up commands (app/)
     void Button1Click();

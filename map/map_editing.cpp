@@ -4,6 +4,7 @@
 #include "model/city_key.h"
 #include "model/form2.h"
 #include "model/form6.h"
+#include "model/link_checks.h"
 #include "platform/windows/message.h"
 #include "search/form5.h"
 
@@ -121,8 +122,7 @@ void TForm3::I1DblClick()
 
 void TForm3::Hamiltonovskcesta1Click()
 {
-    ShowMessage(Form6->EveryCityHasTwoLinks() ? "Každý uzel má právě 2 spojení"
-                                              : "Každý uzel nemá právě 2 spojení");
+    ShowMessage(LinkTourAnswer(Form6->SG));
 }
 
 void TForm3::Spotidlkuspoje1Click()

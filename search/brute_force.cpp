@@ -2,10 +2,13 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "platform/runtime/application.h"
+#include "platform/windows/message.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
+#include "search/run_progress.h"
 #include "search/same_cities.h"
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -41,6 +44,45 @@ private:
     static inline int depth_ = 0;
 };
 
+// How far the run is, in the map window's title while it goes: the arrangements measured of
+// all of them and the time left at the rate so far. At full pace the title changes at most
+// four times a second, as more would cost the run time and no one could read it; at a slower
+// pace at every step. The title the window had comes back when the run ends.
+class ProgressInTitle
+{
+public:
+    explicit ProgressInTitle(long long all) : all_(all), title_(Form3->Caption()) {}
+    ~ProgressInTitle()
+    {
+        if (Form3)
+            Form3->SetCaption(title_);
+    }
+    ProgressInTitle(const ProgressInTitle&) = delete;
+    ProgressInTitle& operator=(const ProgressInTitle&) = delete;
+
+    void Measured(bool everyStep)
+    {
+        ++done_;
+        const Clock::time_point now = Clock::now();
+        if (!everyStep && done_ > 1 && now - shown_ < std::chrono::milliseconds(250))
+            return;
+        shown_ = now;
+        Form3->SetCaption(
+            title_ + " – " +
+            ProgressText(done_, all_,
+                         std::chrono::duration_cast<std::chrono::milliseconds>(now - start_)));
+    }
+    long long Done() const { return done_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    const long long all_;
+    const std::string title_;
+    long long done_ = 0;
+    const Clock::time_point start_ = Clock::now();
+    Clock::time_point shown_{};
+};
+
 } // namespace
 
 void TForm1::BruteForceSearch()
@@ -50,6 +92,9 @@ void TForm1::BruteForceSearch()
     // Among fewer than two cities no exchange is possible and nothing is to be found: the
     // run would only write legs and distances of rows that hold no city.
     if (TooFewCitiesToSearch())
+        return;
+    const long long all = ExchangePattern::WholeRun(Form2->SG.RowCount() - 1);
+    if (TakesOverAnHour(SearchPace, all) && !AskYesNo(LongRunQuestion(SearchPace, all)))
         return;
     const StopItemAvailable stopItem;
     StopRequested = false;
@@ -65,6 +110,7 @@ void TForm1::BruteForceSearch()
     Form3->I1.Refresh();
     CopyTable(Form5->SGMin, Form2->SG);
     _MinR.SetCaption(std::to_string(BestLength));
+    ProgressInTitle progress(all);
 
     for (;;) {
         if (Application)
@@ -76,6 +122,7 @@ void TForm1::BruteForceSearch()
         Form2->SG.Refresh();
         Repaint();
         RecordIfShorter(_MinR);
+        progress.Measured(SearchPace != Pace::Full);
         if (SearchPace != Pace::Full)
             WaitAtPace(runMustEnd);
         // Whether it came in the event pump or while the arrangement was held on screen, a
@@ -103,6 +150,8 @@ void TForm1::BruteForceSearch()
     Spoje2Click();
     // The run leaves its best arrangement in the table: a run it was nested in ends too.
     CitiesChanged = true;
+    // Told without holding anyone up; not once the program is ending.
+    ShowNotice(RunEndNotice(pattern.Finished(), progress.Done(), all, BestLength));
 }
 
 void TForm1::eenbrutlnsilou1Click()

@@ -32,6 +32,15 @@ public:
     // No phase is left.
     bool Finished() const { return phase_ >= cityRows(); }
 
+    // The steps of a whole walk over that many city rows, measured once each: M - 1 phases of
+    // M turns of M - 1 exchanges; one for fewer than two rows. Names that repeat a letter may
+    // end a phase early, never late.
+    static long long WholeRun(int cityRows)
+    {
+        const long long m = cityRows;
+        return m < 2 ? 1 : m * (m - 1) * (m - 1);
+    }
+
 private:
     int cityRows() const { return cities_.RowCount() - 1; }
     void signature(std::string& out) const;

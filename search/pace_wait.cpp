@@ -35,11 +35,14 @@ bool TForm1::WaitAtPace(bool (*cut)())
     // A run nested in the wait of another keeps that one waiting when its own wait is over.
     const bool outerWaiting = StepWaiting;
     StepWaiting = pace == Pace::Stepped;
+    // "Další krok" can be chosen only while a step waits for it.
+    Dalkrok1.SetEnabled(StepWaiting);
     StepRequested = false;
     // A pace chosen anew takes over at the next arrangement: the one shown now is let go.
     Application->WaitUntil([&] { return cut() || StepRequested || SearchPace != pace; },
                            wait.timeout);
     StepWaiting = outerWaiting;
+    Dalkrok1.SetEnabled(StepWaiting);
     StepRequested = false;
     return !Application->Terminated();
 }

@@ -140,9 +140,14 @@ std::string TStringAlignGrid::SelectionText() const
     return SelectedText(*this, impl_->selection);
 }
 
+std::string TStringAlignGrid::CopiedText() const
+{
+    return ::CopiedText(*this, impl_->selection);
+}
+
 void TStringAlignGrid::CopySelection()
 {
-    PutOnClipboard(SelectionText());
+    PutOnClipboard(CopiedText());
 }
 
 void TStringAlignGrid::Refresh()

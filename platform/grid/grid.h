@@ -10,8 +10,9 @@ class TForm;
 
 // A cell table shown in a scrolling widget. Fixed rows and columns stay in place while the
 // rest scrolls and are drawn in the button-face colour; text sits on one line, inset by
-// 2 pixels, aligned per cell. The user selects cells but cannot edit them; Ctrl+Insert and
-// Ctrl+C copy the selection as tab-separated lines. Cell writes only flag the grid for one
+// 2 pixels, aligned per cell. The user selects cells but cannot edit them; Ctrl+A selects every
+// cell, and Ctrl+Insert and Ctrl+C copy the selection as tab-separated lines with its row names
+// and column headers, as a spreadsheet pastes them. Cell writes only flag the grid for one
 // later repaint; Refresh repaints at once.
 class TStringAlignGrid : public CellTable
 {
@@ -38,8 +39,11 @@ public:
 
     // Selection, inclusive on all sides, in (column, row) cells.
     void Select(int left, int top, int right, int bottom);
-    // The selected cells as tab-separated lines, as the copy keys put them on the clipboard.
+    // The selected cells as tab-separated lines.
     std::string SelectionText() const;
+    // What the copy keys put on the clipboard: the selected cells with their row names and
+    // column headers.
+    std::string CopiedText() const;
     void CopySelection();
 
     void Refresh();

@@ -98,6 +98,37 @@ std::string SelectedText(const CellTable& table, const GridSelection& selection)
     return text;
 }
 
+std::string CopiedText(const CellTable& table, const GridSelection& selection)
+{
+    const int left = std::max(selection.left(), 0);
+    const int right = std::min(selection.right(), table.ColCount() - 1);
+    const int top = std::max(selection.top(), 0);
+    const int bottom = std::min(selection.bottom(), table.RowCount() - 1);
+    if (left > right || top > bottom)
+        return {};
+    std::vector<int> cols;
+    for (int col = 0; col < std::min(table.FixedCols(), left); ++col)
+        cols.push_back(col);
+    for (int col = left; col <= right; ++col)
+        cols.push_back(col);
+    std::vector<int> rows;
+    for (int row = 0; row < std::min(table.FixedRows(), top); ++row)
+        rows.push_back(row);
+    for (int row = top; row <= bottom; ++row)
+        rows.push_back(row);
+    std::string text;
+    for (const int row : rows) {
+        if (row != rows.front())
+            text += '\n';
+        for (const int col : cols) {
+            if (col != cols.front())
+                text += '\t';
+            text += table.Cell(col, row);
+        }
+    }
+    return text;
+}
+
 void PutOnClipboard(const std::string& text)
 {
     QGuiApplication::clipboard()->setText(toQString(text));
@@ -341,7 +372,9 @@ void GridWidget::scrollToCell(int col, int row)
 bool GridWidget::event(QEvent* event)
 {
     // The grid's copy keys win over any shortcut of the window that holds it.
-    if (event->type() == QEvent::ShortcutOverride && isCopyKey(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        (isCopyKey(static_cast<QKeyEvent*>(event)) ||
+         static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll))) {
         event->accept();
         return true;
     }
@@ -640,6 +673,18 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event)
     moveCurrent(dragCol(pos.x()), dragRow(pos.y()), true);
 }
 
+// Every scrolling cell, the view left where it is, as a spreadsheet's Ctrl+A does.
+void GridWidget::selectAll()
+{
+    if (table_.ColCount() <= table_.FixedCols() || table_.RowCount() <= table_.FixedRows())
+        return;
+    selection_.anchorCol = table_.FixedCols();
+    selection_.anchorRow = table_.FixedRows();
+    selection_.col = table_.ColCount() - 1;
+    selection_.row = table_.RowCount() - 1;
+    viewport()->update();
+}
+
 bool GridWidget::isCopyKey(const QKeyEvent* event)
 {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -695,7 +740,12 @@ bool GridWidget::navigate(const QKeyEvent* event)
 void GridWidget::keyPressEvent(QKeyEvent* event)
 {
     if (isCopyKey(event)) {
-        PutOnClipboard(SelectedText(table_, selection_));
+        PutOnClipboard(CopiedText(table_, selection_));
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
         event->accept();
         return;
     }

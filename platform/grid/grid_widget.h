@@ -58,6 +58,10 @@ struct GridSelection
 // to, and no line end follows the last row, so pasting a single cell elsewhere adds no empty
 // line.
 std::string SelectedText(const CellTable& table, const GridSelection& selection);
+// What the copy keys put on the clipboard: those cells with the row names and the column
+// headers that go with them (the fixed columns before each row, the fixed rows above), as a
+// spreadsheet expects a copied range.
+std::string CopiedText(const CellTable& table, const GridSelection& selection);
 void PutOnClipboard(const std::string& text);
 
 // Cell texts of one font, each laid out once. A repaint shows the same few hundred texts
@@ -197,6 +201,7 @@ private:
     // Asks, once until it is answered, for the changed cells to be repainted.
     void queueRequest();
     static bool isCopyKey(const QKeyEvent* event);
+    void selectAll();
 
     CellTable& table_; // written only to mark it shown
     const GridLook& look_;

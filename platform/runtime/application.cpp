@@ -12,7 +12,9 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <optional>
@@ -25,6 +27,7 @@ struct TApplication::Toolkit
     // Lives as long as this application object: the toolkit's signals reach it only meanwhile.
     std::unique_ptr<QObject> listener;
     std::unique_ptr<QObject> keys;
+    std::unique_ptr<QTranslator> czech;
 };
 
 namespace {
@@ -37,6 +40,25 @@ void identifyToDesktop()
         icon.addFile(sizes.next());
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(TRASIMO_APP_ID));
+}
+
+// The toolkit's own texts (the buttons of boxes, the file dialogs, a text field's context menu)
+// in Czech, like the program's: from the toolkit's translations where the system keeps them,
+// else from the folder beside the program, where the Windows packages put them. Missing
+// translations leave those texts in English and the program working.
+std::unique_ptr<QTranslator> czechToolkitTexts()
+{
+    auto translator = std::make_unique<QTranslator>();
+    const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                               QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/translations")};
+    for (const QString& folder : folders) {
+        if (translator->load(QStringLiteral("qtbase_cs"), folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            return translator;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<TApplication::Key> programKey(const QKeyEvent& event)
@@ -93,6 +115,7 @@ TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<T
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DesignFont());
     identifyToDesktop();
+    toolkit_->czech = czechToolkitTexts();
     // Any change of the active window, ours or another program's, may have changed which
     // window is in front.
     toolkit_->listener = std::make_unique<QObject>();
@@ -106,6 +129,8 @@ TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<T
 TApplication::~TApplication()
 {
     qApp->removeEventFilter(toolkit_->keys.get());
+    if (toolkit_->czech)
+        QCoreApplication::removeTranslator(toolkit_->czech.get());
     if (Application == this)
         Application = nullptr;
 }

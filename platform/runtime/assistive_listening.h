@@ -25,3 +25,8 @@ void ListenAsAssistiveTechnology(std::function<void(QAccessibleEvent&)> listener
 inline constexpr char AccessibleValueProperty[] = "trasimoValue";
 inline constexpr char AccessibleMinimumProperty[] = "trasimoMinimum";
 inline constexpr char AccessibleMaximumProperty[] = "trasimoMaximum";
+
+// A box marked with this property tells assistive technology itself that it appeared, also
+// where the toolkit would not (with no reader listening, or a test listening in its place);
+// the toolkit's own alert for it is not passed on, so a reader hears it once.
+inline constexpr char TellsItsOwnAlertProperty[] = "trasimoTellsItsOwnAlert";

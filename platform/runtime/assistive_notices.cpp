@@ -53,10 +53,17 @@ void tellLabel(QObject* label)
     TellAssistiveTechnology(event);
 }
 
-// A label's new caption is noted; everything else the toolkit tells goes on at once.
+// A label's new caption is noted; everything else the toolkit tells goes on at once, an alert
+// (a box that appears) through the one point where ours are told, so that whoever listens in
+// the bridge's place hears it too.
 void fromToolkit(QAccessibleEvent* event)
 {
     QObject* object = event->object();
+    if (event->type() == QAccessible::Alert) {
+        if (!object || !object->property(TellsItsOwnAlertProperty).toBool())
+            TellAssistiveTechnology(*event);
+        return;
+    }
     if (event->type() == QAccessible::NameChanged && event->child() < 0 &&
         qobject_cast<QLabel*>(object)) {
         watchTheLoop();

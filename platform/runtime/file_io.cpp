@@ -6,7 +6,37 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
+
+// The system's reason for a failure in Czech where it is a common one; any other as the system
+// words it (in the system's language, which on a Czech system is Czech already).
+std::string systemReason(const QFileDevice& file)
+{
+    static const std::pair<const char*, const char*> czech[] = {
+        {"Permission denied", "přístup odepřen"},
+        {"Operation not permitted", "operace není dovolena"},
+        {"No such file or directory", "soubor nebo složka neexistuje"},
+        {"Not a directory", "část cesty není složka"},
+        {"Is a directory", "je to složka"},
+        {"No space left on device", "na disku není místo"},
+        {"Disk quota exceeded", "překročena disková kvóta"},
+        {"Read-only file system", "systém souborů je jen pro čtení"},
+        {"Too many open files", "příliš mnoho otevřených souborů"},
+        {"File name too long", "název souboru je příliš dlouhý"},
+        {"Input/output error", "chyba vstupu nebo výstupu"},
+        {"Device or resource busy", "zařízení je zaneprázdněno"},
+        {"Text file busy", "soubor je používán"},
+        {"Stale file handle", "soubor na síťovém disku už není dostupný"},
+        {"Too many levels of symbolic links", "příliš mnoho symbolických odkazů"},
+    };
+    const QString reason = file.errorString();
+    for (const auto& [english, inCzech] : czech)
+        if (reason == QLatin1String(english))
+            return inCzech;
+    return reason.toStdString();
+}
 
 // Why a file in that folder cannot be written, as far as the folder itself says.
 std::string folderFault(const QFileInfo& file)
@@ -27,7 +57,7 @@ std::string saveFault(const QSaveFile& saved, const QFileInfo& file)
         return "na disku není dost místa.";
     std::string fault = folderFault(file);
     if (fault.empty())
-        fault = "zápis se nezdařil (" + saved.errorString().toStdString() + ").";
+        fault = "zápis se nezdařil (" + systemReason(saved) + ").";
     return fault;
 }
 
@@ -45,10 +75,10 @@ FileBytes ReadFileStart(std::string_view path, std::size_t limit)
     if (!info.isFile())
         return {{}, "není to obyčejný soubor."};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, "soubor nelze číst (" + file.errorString().toStdString() + ")."};
+        return {{}, "soubor nelze číst (" + systemReason(file) + ")."};
     const QByteArray bytes = file.read(static_cast<qint64>(limit));
     if (file.error() != QFileDevice::NoError)
-        return {{}, "čtení se nezdařilo (" + file.errorString().toStdString() + ")."};
+        return {{}, "čtení se nezdařilo (" + systemReason(file) + ")."};
     return {bytes.toStdString(), {}};
 }
 

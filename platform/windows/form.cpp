@@ -175,6 +175,11 @@ std::string TForm::Caption() const
     return window_->windowTitle().toStdString();
 }
 
+void TForm::SetCaption(std::string_view caption)
+{
+    window_->setWindowTitle(toQString(caption));
+}
+
 int TForm::Left() const
 {
     return window_->outerGeometry().x();

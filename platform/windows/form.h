@@ -23,6 +23,7 @@ public:
     void Close();
     bool Visible() const;
     std::string Caption() const;
+    void SetCaption(std::string_view caption);
 
     // Outer geometry of the frame, as the windowing system reports it. A window manager
     // frames a window some time after it is first shown; until then the frame is taken to be

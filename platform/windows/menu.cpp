@@ -14,6 +14,23 @@
 
 #include <vector>
 
+namespace {
+
+// The caption as shown: "&Soubor" marks S as the key that opens the menu with Alt, and "&&"
+// stands for "&" itself.
+std::string shownCaption(std::string_view caption)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
 struct TMenuItem::Impl
 {
     std::string caption;
@@ -35,7 +52,7 @@ std::string TMenuItem::Caption() const
 TMenuItem& TMenuItem::Add(std::string_view caption, std::function<void()> onClick)
 {
     auto impl = std::make_unique<Impl>();
-    impl->caption = caption;
+    impl->caption = shownCaption(caption);
     impl->action = impl_->submenu->addAction(toQString(caption));
     auto item = std::make_unique<TMenuItem>(std::move(impl));
     item->OnClick = std::move(onClick);
@@ -138,7 +155,7 @@ TMainMenu::~TMainMenu() = default;
 TMenuItem& TMainMenu::AddMenu(std::string_view caption)
 {
     auto impl = std::make_unique<TMenuItem::Impl>();
-    impl->caption = caption;
+    impl->caption = shownCaption(caption);
     impl->submenu = impl_->bar->addMenu(toQString(caption));
     impl->action = impl->submenu->menuAction();
     impl_->menus.push_back(std::make_unique<TMenuItem>(std::move(impl)));

@@ -17,6 +17,8 @@ public:
     TMenuItem(const TMenuItem&) = delete;
     TMenuItem& operator=(const TMenuItem&) = delete;
 
+    // The caption as shown, without the marker of its Alt key: a caption given as "&Soubor"
+    // reads "Soubor", and Alt+S chooses it.
     std::string Caption() const;
     // Adds a command to this submenu.
     TMenuItem& Add(std::string_view caption, std::function<void()> onClick);

@@ -1,15 +1,18 @@
 #include "platform/windows/message.h"
 
 #include "platform/runtime/application.h"
+#include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 #include "platform/windows/message_hook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
@@ -23,6 +26,12 @@ namespace {
 std::function<void(const std::string&)>& messageHook()
 {
     static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::function<bool(const std::string&)>& questionHook()
+{
+    static std::function<bool(const std::string&)> hook;
     return hook;
 }
 
@@ -62,17 +71,19 @@ int titleBarWidth(const QString& title)
 // for neither that nor a maximise button), so it cannot be put away alone while every window
 // of the program waits for it. Activating any other window of the program brings it back in
 // front (the toolkit passes the activation on to it). The one OK button takes Return and Space,
-// being the default and focused button, and Escape, being the only one.
+// being the default and focused button, and Escape, being the only one; a question's default
+// is its cautious answer.
 class MessageBox : public QMessageBox
 {
 public:
-    MessageBox(Icon icon, const QString& text, QWidget* owner)
-        : QMessageBox(icon, QStringLiteral("Trasimo"), text, Ok, owner,
+    MessageBox(Icon icon, const QString& text, QWidget* owner, StandardButtons buttons = Ok,
+               StandardButton defaultButton = Ok)
+        : QMessageBox(icon, QStringLiteral("Trasimo"), text, buttons, owner,
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     {
         setWindowModality(Qt::ApplicationModal);
-        setDefaultButton(Ok);
+        setDefaultButton(defaultButton);
         // The box sizes itself to its text; a spacer across its whole grid keeps the title
         // whole.
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
@@ -128,6 +139,19 @@ private:
     bool centredFramed_ = false;
 };
 
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
 void showBox(QMessageBox::Icon icon, std::string_view text)
 {
     MessageBox box(icon, toQString(text), windowInUse());
@@ -143,11 +167,46 @@ void SetMessageHook(std::function<void(const std::string&)> hook)
     messageHook() = std::move(hook);
 }
 
-void ShowMessage(std::string_view text)
+void SetQuestionHook(std::function<bool(const std::string&)> hook)
+{
+    questionHook() = std::move(hook);
+}
+
+void ShowMessage(std::string_view text, MessageKind kind)
 {
     if (answeredElsewhere(text))
         return;
-    showBox(QMessageBox::NoIcon, text);
+    showBox(iconOf(kind), text);
+}
+
+bool AskYesNo(std::string_view text)
+{
+    if (questionHook())
+        return questionHook()(std::string(text));
+    if (answeredElsewhere(text))
+        return false;
+    MessageBox box(QMessageBox::Question, toQString(text), windowInUse(),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    RequestPendingPaints();
+    return box.exec() == QMessageBox::Yes;
+}
+
+void ShowNotice(std::string_view text)
+{
+    if (Application && Application->Terminated())
+        return;
+    static QPointer<QMessageBox> open;
+    if (open)
+        open->close();
+    auto* box = new MessageBox(QMessageBox::Information, toQString(text), windowInUse());
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setProperty(TellsItsOwnAlertProperty, true);
+    open = box;
+    box->show();
+    // A screen reader announces it as an alert, though no one is waiting for it to appear.
+    QAccessibleEvent alert(box, QAccessible::Alert);
+    TellAssistiveTechnology(alert);
 }
 
 void ShowErrorMessage(std::string_view text)

@@ -5,9 +5,12 @@
 #include "support/ui_input.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -36,7 +39,7 @@ enum class Stop
 QMenu* solveMenu()
 {
     for (QAction* menu : Form1->window().menuBar()->actions())
-        if (menu->text() == QString::fromUtf8("Řeš optimální"))
+        if (menu->text().remove(QLatin1Char('&')) == QString::fromUtf8("Řeš optimální"))
             return menu->menu();
     return nullptr;
 }
@@ -66,9 +69,28 @@ private:
     QTimer timer_;
 };
 
+// What a key does, wherever it is pressed.
+enum class Effect
+{
+    Quits,
+    OpensMenu,
+    OpensHelp,
+    SelectsTheWholeTable
+};
+
+// The help window, when it is open.
+QWidget* helpWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == QString::fromUtf8("Trasimo – nápověda"))
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Stop)
+Q_DECLARE_METATYPE(Effect)
 
 class TestKeyboard : public QObject
 {
@@ -83,6 +105,9 @@ private slots:
     void mapMenuFromTheKeyboard();
     void mapTakesTheFocusWhenShownByTheUser();
     void screenReaderReadsTheNewCommands();
+    void keysPeoplePress_data();
+    void keysPeoplePress();
+    void aboutNamesTheVersion();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -196,6 +221,84 @@ void TestKeyboard::screenReaderReadsTheNewCommands()
     QVERIFY(states.contains(QString::fromUtf8("Další krok")));
     QVERIFY(states.contains(QString::fromUtf8("Zastavit")));
     QVERIFY(states[QString::fromUtf8("Zastavit")].disabled);
+}
+
+void TestKeyboard::keysPeoplePress_data()
+{
+    QTest::addColumn<int>("window"); // 1 the main window, 2 the city table, 3 the map
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Effect>("effect");
+    QTest::addColumn<QString>("menu"); // the menu that opens, by its caption
+
+    const int ctrl = Qt::ControlModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Ctrl+Q, main window") << 1 << int(Qt::Key_Q) << ctrl << Effect::Quits << "";
+    QTest::newRow("Ctrl+Q, city table") << 2 << int(Qt::Key_Q) << ctrl << Effect::Quits << "";
+    QTest::newRow("Ctrl+Q, map") << 3 << int(Qt::Key_Q) << ctrl << Effect::Quits << "";
+    // From the count's field, which has the focus: the letter is not typed into it.
+    QTest::newRow("Alt+S") << 1 << int(Qt::Key_S) << alt << Effect::OpensMenu << "Soubor";
+    QTest::newRow("Alt+O") << 1 << int(Qt::Key_O) << alt << Effect::OpensMenu << "Okna";
+    QTest::newRow("Alt+M") << 1 << int(Qt::Key_M) << alt << Effect::OpensMenu << "Mapa";
+    QTest::newRow("Alt+E") << 1 << int(Qt::Key_E) << alt << Effect::OpensMenu
+                           << QString::fromUtf8("Řeš optimální");
+    QTest::newRow("F1, main window") << 1 << int(Qt::Key_F1) << 0 << Effect::OpensHelp << "";
+    QTest::newRow("F1, map") << 3 << int(Qt::Key_F1) << 0 << Effect::OpensHelp << "";
+    QTest::newRow("Ctrl+A, city table")
+        << 2 << int(Qt::Key_A) << ctrl << Effect::SelectsTheWholeTable << "";
+}
+
+void TestKeyboard::keysPeoplePress()
+{
+    QFETCH(int, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(Effect, effect);
+    QFETCH(QString, menu);
+
+    randomCities(5, 7);
+    const TForm* forms[] = {nullptr, Form1, Form2, Form3};
+    QWidget* focus = window == 1   ? static_cast<QWidget*>(ui::lineEdit(*Form1))
+                     : window == 2 ? static_cast<QWidget*>(ui::gridOf(*Form2))
+                                   : ui::mapImage();
+    forms[window]->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&forms[window]->window()));
+    focus->setFocus();
+    const QString count = ui::lineEdit(*Form1)->text();
+
+    QTest::keyClick(ui::windowOf(focus), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(app->app().Terminated(), effect == Effect::Quits);
+    QCOMPARE(ui::lineEdit(*Form1)->text(), count);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(popup ? popup->title().remove(QLatin1Char('&')) : QString(), menu);
+    if (popup)
+        popup->close();
+    QCOMPARE(helpWindow() != nullptr, effect == Effect::OpensHelp);
+    if (QWidget* help = helpWindow()) {
+        QVERIFY(help->findChild<QTextBrowser*>() || qobject_cast<QTextBrowser*>(help));
+        help->close();
+    }
+    if (effect == Effect::SelectsTheWholeTable) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(ui::windowOf(focus), Qt::Key_C, Qt::ControlModifier);
+        QStringList rows;
+        for (int row = 0; row < Form2->SG.RowCount(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < Form2->SG.ColCount(); ++col)
+                cells << QString::fromStdString(Form2->SG.Cell(col, row));
+            rows << cells.join('\t');
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows.join('\n'));
+    }
+}
+
+void TestKeyboard::aboutNamesTheVersion()
+{
+    Form1->Oprogramu1.Click();
+    QCOMPARE(app->messages.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(app->messages[0]).startsWith("Trasimo " TRASIMO_VERSION "\n"),
+             app->messages[0].c_str());
 }
 
 QTEST_MAIN(TestKeyboard)

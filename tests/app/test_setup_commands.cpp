@@ -336,7 +336,8 @@ void TestSetupCommands::manualAgainStartsWithoutLinks()
     QCOMPARE(offDiagonalEmpty(), laterLinks.isEmpty());
     QCOMPARE(linkSum(), std::to_string(laterSum));
     Form3->Hamiltonovskcesta1.Click();
-    QCOMPARE(app->messages, std::vector<std::string>{"Každý uzel nemá právě 2 spojení"});
+    QCOMPARE(app->messages.size(), std::size_t(1));
+    QVERIFY(app->messages[0].starts_with("Každý uzel nemá právě 2 spojení. "));
 }
 
 QTEST_MAIN(TestSetupCommands)

@@ -8,7 +8,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +41,7 @@ private slots:
     void windowsArePlacedByTheRule();
     void captionsAndControls();
     void menuCaptionsInOrder();
+    void toolkitDialogsSpeakCzech();
     void oknaCommandsShowHiddenWindows_data();
     void oknaCommandsShowHiddenWindows();
     void closingASecondaryWindowOnlyHidesIt();
@@ -130,6 +134,7 @@ void TestStartup::menuCaptionsInOrder()
         {"Řeš optimální",
          {"Řešení heuristické", "Řešení brutální silou", "Plné tempo", "Pomalé tempo", "Po krocích",
           "Další krok", "Zastavit"}},
+        {"?", {"Nápověda", "O programu"}},
     };
     QCOMPARE(Form1->MainMenu1.Count(), int(expected.size()));
     for (int m = 0; m < Form1->MainMenu1.Count(); ++m) {
@@ -139,6 +144,24 @@ void TestStartup::menuCaptionsInOrder()
         for (int i = 0; i < menu.Count(); ++i)
             QCOMPARE(menu.Items(i).Caption(), expected[m].second[i]);
     }
+}
+
+// The toolkit's own dialogs read in Czech, as the program's texts do; a mnemonic's marker aside.
+void TestStartup::toolkitDialogsSpeakCzech()
+{
+    const auto shown = [](const QAbstractButton* button) {
+        return button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("<none>");
+    };
+    QFileDialog dialog(&Form1->window());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Open)), QStringLiteral("Otevřít"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Trasimo"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No, &Form1->window());
+    QCOMPARE(shown(box.button(QMessageBox::Yes)), QStringLiteral("Ano"));
+    QCOMPARE(shown(box.button(QMessageBox::No)), QStringLiteral("Ne"));
 }
 
 void TestStartup::oknaCommandsShowHiddenWindows_data()

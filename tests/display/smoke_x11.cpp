@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -263,7 +264,7 @@ bool chooseFromMenu(const QString& title, const QString& item)
 {
     QMenuBar* bar = Form1->window().menuBar();
     for (QAction* menuAction : bar->actions()) {
-        if (menuAction->text() != title)
+        if (menuAction->text().remove(QLatin1Char('&')) != title)
             continue;
         if (!clickAt(*bar, bar->actionGeometry(menuAction).center()))
             return false;
@@ -758,12 +759,17 @@ void SmokeX11::messageIsADialogOfTheWindowInUse()
     QVERIFY2(!motifOffersMinOrMax(seen.motif), qPrintable(seen.motif));
     QVERIFY2(!seen.allowed.contains(QStringLiteral("MAXIMIZE")), qPrintable(seen.allowed));
     QVERIFY(seen.active);
+    // Centred on the main window, as far as the screen's free area lets it: a box taller than
+    // the window at the top of the screen stays below the screen's top edge.
     const QRect main = outerOf(*Form1);
-    QVERIFY2(
-        qAbs(seen.frame.center().x() - main.center().x()) <= 1 &&
-            qAbs(seen.frame.center().y() - main.center().y()) <= 1,
-        qPrintable(
-            QStringLiteral("box %1, main window %2").arg(describe(seen.frame), describe(main))));
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect centred = seen.frame;
+    centred.moveCenter(main.center());
+    centred.moveLeft(std::clamp(centred.left(), desk.left(), desk.right() - centred.width() + 1));
+    centred.moveTop(std::clamp(centred.top(), desk.top(), desk.bottom() - centred.height() + 1));
+    QVERIFY2(qAbs(seen.frame.x() - centred.x()) <= 1 && qAbs(seen.frame.y() - centred.y()) <= 1,
+             qPrintable(QStringLiteral("box %1, main window %2, free area %3")
+                            .arg(describe(seen.frame), describe(main), describe(desk))));
     // The title in a bold font, beside the window's icon and its close button, each with its
     // margins about as wide as the title bar is high.
     QFont titleFont = QApplication::font();

@@ -88,6 +88,8 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -qE '(^|, )libqt6widgets6( |,|$)' <<<"$depends" ||
   fail "the package does not depend on the Qt 6 widget library: $depends"
+grep -qE '(^|, )qt6-translations-l10n( |,|$)' <<<"$depends" ||
+  fail "the package does not depend on the toolkit's Czech translations: $depends"
 version=$(dpkg-deb -f "$deb" Version)
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the package's version $version is not the catalogue entry's release"

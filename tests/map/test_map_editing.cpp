@@ -374,13 +374,20 @@ void TestMapEditing::contextMenu_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("sum");
     const QString two = "Každý uzel má právě 2 spojení";
-    const QString notTwo = "Každý uzel nemá právě 2 spojení";
-    QTest::newRow("before any preparation") << 0 << QList<int>{} << notTwo << "0";
+    const QString notTwo = "Každý uzel nemá právě 2 spojení. Jiný počet spojení mají: ";
+    QTest::newRow("before any preparation")
+        << 0 << QList<int>{} << notTwo + "řádek 1 (0), řádek 2 (0), řádek 3 (0), řádek 4 (0)."
+        << "0";
     QTest::newRow("triangle") << 3 << QList<int>{1, 2, 2, 3, 3, 1} << two << "1200";
+    // Every city has two links, and still there is no round trip.
     QTest::newRow("two triangles")
-        << 6 << QList<int>{1, 2, 2, 3, 3, 1, 4, 5, 5, 6, 6, 4} << two << "1680";
+        << 6 << QList<int>{1, 2, 2, 3, 3, 1, 4, 5, 5, 6, 6, 4}
+        << "Spoje netvoří jednu okružní cestu: každý uzel má sice právě 2 spojení, ale spoje "
+           "tvoří 2 oddělené okruhy."
+        << "1680";
     QTest::newRow("a city of three links")
-        << 6 << QList<int>{1, 2, 2, 3, 3, 1, 4, 5, 5, 6, 6, 4, 6, 3} << notTwo << "1899";
+        << 6 << QList<int>{1, 2, 2, 3, 3, 1, 4, 5, 5, 6, 6, 4, 6, 3} << notTwo + "C (3), F (3)."
+        << "1899";
 }
 
 void TestMapEditing::contextMenu()

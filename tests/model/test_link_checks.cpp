@@ -22,6 +22,8 @@ class TestLinkChecks : public QObject
 private slots:
     void twoLinksAndSum_data();
     void twoLinksAndSum();
+    void tourAnswer_data();
+    void tourAnswer();
 };
 
 void TestLinkChecks::twoLinksAndSum_data()
@@ -62,6 +64,48 @@ void TestLinkChecks::twoLinksAndSum()
     const CellTable links = linkTable(size, cells);
     QCOMPARE(EveryRowHasTwoLinks(links), twoLinks);
     QCOMPARE(SumOfLinks(links), sum);
+}
+
+void TestLinkChecks::tourAnswer_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("answer");
+
+    const QStringList names{"0 1 A", "0 2 B", "0 3 C", "0 4 D", "0 5 E", "0 6 F"};
+    const QStringList triangle{"2 1 3", "1 2 3", "3 2 5", "2 3 5", "1 3 4", "3 1 4"};
+    const QStringList secondTriangle{"5 4 1", "4 5 1", "6 5 2", "5 6 2", "4 6 3", "6 4 3"};
+    const QString yes = "Každý uzel má právě 2 spojení";
+    const QString no = "Každý uzel nemá právě 2 spojení. Jiný počet spojení mají: ";
+    QTest::newRow("one circle") << 4 << names + triangle << yes;
+    QTest::newRow("one circle through six cities")
+        << 7 << names + QStringList{"2 1 1", "1 2 1", "3 2 1", "2 3 1", "4 3 1", "3 4 1",
+                                    "5 4 1", "4 5 1", "6 5 1", "5 6 1", "1 6 1", "6 1 1"}
+        << yes;
+    QTest::newRow("two circles")
+        << 7 << names + triangle + secondTriangle
+        << "Spoje netvoří jednu okružní cestu: každý uzel má sice právě 2 spojení, ale spoje "
+           "tvoří 2 oddělené okruhy.";
+    QTest::newRow("a city with three links")
+        << 5 << names + triangle + QStringList{"4 1 7", "1 4 7"} << no + "A (3), D (1).";
+    QTest::newRow("cities with one link")
+        << 4 << names + QStringList{"2 1 3", "1 2 3", "3 2 5", "2 3 5"} << no + "A (1), C (1).";
+    QTest::newRow("a city without a name")
+        << 4 << triangle + QStringList{"3 2 0", "2 3 0"} << no + "řádek 2 (1), řádek 3 (1).";
+    QTest::newRow("many cities without links")
+        << 14 << QStringList{}
+        << no + "řádek 1 (0), řádek 2 (0), řádek 3 (0), řádek 4 (0), "
+                "řádek 5 (0), řádek 6 (0), řádek 7 (0), řádek 8 (0), "
+                "řádek 9 (0), řádek 10 (0) a 3 další.";
+}
+
+void TestLinkChecks::tourAnswer()
+{
+    QFETCH(int, size);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, answer);
+
+    QCOMPARE(QString::fromStdString(LinkTourAnswer(linkTable(size, cells))), answer);
 }
 
 QTEST_APPLESS_MAIN(TestLinkChecks)

@@ -305,24 +305,36 @@ void TestGrid::selectionTextKeepsWithinCounts_data()
 {
     QTest::addColumn<QRect>("selection"); // left, top, right, bottom as x, y, x2, y2
     QTest::addColumn<QString>("expected");
+    // What a copy carries: the row names and column headers of the range with it.
+    QTest::addColumn<QString>("copied");
     const auto sel = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
-    QTest::newRow("one cell") << sel(1, 1, 1, 1) << "c1r1";
-    QTest::newRow("range") << sel(1, 1, 2, 2) << "c1r1\tc2r1\nc1r2\tc2r2";
-    QTest::newRow("with fixed cells") << sel(0, 0, 1, 0) << "c0r0\tc1r0";
-    QTest::newRow("past the counts") << sel(2, 1, 4, 4) << "c2r1\nc2r2";
-    QTest::newRow("corners swapped") << sel(2, 2, 1, 1) << "c1r1\tc2r1\nc1r2\tc2r2";
-    QTest::newRow("wholly outside") << sel(3, 3, 4, 4) << "";
-    QTest::newRow("before the origin") << sel(-2, -1, 0, 0) << "c0r0";
+    const QString range = "c0r0\tc1r0\tc2r0\nc0r1\tc1r1\tc2r1\nc0r2\tc1r2\tc2r2";
+    QTest::newRow("one cell") << sel(1, 1, 1, 1) << "c1r1"
+                              << "c0r0\tc1r0\nc0r1\tc1r1";
+    QTest::newRow("range") << sel(1, 1, 2, 2) << "c1r1\tc2r1\nc1r2\tc2r2" << range;
+    QTest::newRow("one row below the first") << sel(2, 2, 2, 2) << "c2r2"
+                                             << "c0r0\tc2r0\nc0r2\tc2r2";
+    QTest::newRow("with fixed cells") << sel(0, 0, 1, 0) << "c0r0\tc1r0"
+                                      << "c0r0\tc1r0";
+    QTest::newRow("past the counts") << sel(2, 1, 4, 4) << "c2r1\nc2r2"
+                                     << "c0r0\tc2r0\nc0r1\tc2r1\nc0r2\tc2r2";
+    QTest::newRow("corners swapped") << sel(2, 2, 1, 1) << "c1r1\tc2r1\nc1r2\tc2r2" << range;
+    QTest::newRow("wholly outside") << sel(3, 3, 4, 4) << ""
+                                    << "";
+    QTest::newRow("before the origin") << sel(-2, -1, 0, 0) << "c0r0"
+                                       << "c0r0";
 }
 
 void TestGrid::selectionTextKeepsWithinCounts()
 {
     QFETCH(QRect, selection);
     QFETCH(QString, expected);
+    QFETCH(QString, copied);
     grid = std::make_unique<TStringAlignGrid>(*form, 3, 3, 1, 1);
     fillNamed(*grid, 5, 5);
     grid->Select(selection.left(), selection.top(), selection.right(), selection.bottom());
     QCOMPARE(QString::fromStdString(grid->SelectionText()), expected);
+    QCOMPARE(QString::fromStdString(grid->CopiedText()), copied);
 }
 
 void TestGrid::copyKeysPutSelectionOnClipboard_data()
@@ -347,7 +359,8 @@ void TestGrid::copyKeysPutSelectionOnClipboard()
     QGuiApplication::clipboard()->setText("before");
 
     QTest::keyClick(widget, Qt::Key(key), modifiers);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("c1r2\tMěst\nc1r3\tc2r3"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromUtf8("c0r0\tc1r0\tc2r0\nc0r2\tc1r2\tMěst\nc0r3\tc1r3\tc2r3"));
 
     // A plain letter is no copy key.
     QGuiApplication::clipboard()->setText("before");

@@ -40,6 +40,8 @@ private slots:
 
     void boxIsADialogOfTheWindowInUse_data();
     void boxIsADialogOfTheWindowInUse();
+    void boxShowsTheIconOfItsKind_data();
+    void boxShowsTheIconOfItsKind();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -130,6 +132,61 @@ void TestMessage::boxIsADialogOfTheWindowInUse()
     QVERIFY(seen.okDefault);
     QVERIFY(seen.okFocused);
     QVERIFY(seen.closedByKey);
+}
+
+void TestMessage::boxShowsTheIconOfItsKind_data()
+{
+    QTest::addColumn<int>("kind"); // a message kind; -1 a question, -2 the error handler's box
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList ok{"OK"};
+    QTest::newRow("information") << int(MessageKind::Information) << int(QMessageBox::Information)
+                                 << ok;
+    QTest::newRow("warning") << int(MessageKind::Warning) << int(QMessageBox::Warning) << ok;
+    QTest::newRow("error") << int(MessageKind::Error) << int(QMessageBox::Critical) << ok;
+    QTest::newRow("error under a handler") << -2 << int(QMessageBox::Critical) << ok;
+    QTest::newRow("question") << -1 << int(QMessageBox::Question) << QStringList{"Ano", "Ne"};
+}
+
+// The icon says what kind of box it is; a question offers "Ano" and "Ne" with the cautious
+// answer as its default, and closed without a choice it is answered "Ne".
+void TestMessage::boxShowsTheIconOfItsKind()
+{
+    QFETCH(int, kind);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+
+    int shownIcon = -1;
+    QStringList shownButtons;
+    bool cautiousDefault = false;
+    QTimer inBox;
+    inBox.setSingleShot(true);
+    connect(&inBox, &QTimer::timeout, [&] {
+        QMessageBox* box = nullptr;
+        if (!QTest::qWaitFor([&box] {
+                return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            }))
+            return;
+        shownIcon = int(box->icon());
+        for (QAbstractButton* button : box->buttons())
+            shownButtons << button->text().remove(QLatin1Char('&'));
+        cautiousDefault =
+            box->defaultButton() == (box->button(QMessageBox::No) ? box->button(QMessageBox::No)
+                                                                  : box->button(QMessageBox::Ok));
+        box->reject();
+    });
+    inBox.start(0);
+    if (kind == -1)
+        QCOMPARE(AskYesNo("Pokračovat?"), false);
+    else if (kind == -2)
+        ShowErrorMessage("chyba");
+    else
+        ShowMessage("zpráva", MessageKind(kind));
+
+    QCOMPARE(shownIcon, icon);
+    shownButtons.sort();
+    QCOMPARE(shownButtons, buttons);
+    QVERIFY(cautiousDefault);
 }
 
 QTEST_MAIN(TestMessage)

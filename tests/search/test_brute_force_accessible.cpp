@@ -1,11 +1,15 @@
+#include "map/form3.h"
 #include "model/form2.h"
 #include "platform/random/random.h"
 #include "platform/runtime/assistive_notices.h"
 #include "platform/testing/test_hooks.h"
+#include "platform/windows/form_window.h"
 #include "support/app_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +57,17 @@ void goIdle()
     loop.exec();
 }
 
+// Everything a screen reader reads of the object and what it holds, one name a line.
+QString readAloud(QAccessibleInterface* iface)
+{
+    if (!iface)
+        return {};
+    QString text = iface->text(QAccessible::Name) + QLatin1Char('\n');
+    for (int i = 0; i < iface->childCount(); ++i)
+        text += readAloud(iface->child(i));
+    return text;
+}
+
 } // namespace
 
 // A brute-force run read as a screen reader reads it: the city table always reads as drawn,
@@ -71,6 +86,8 @@ private slots:
     }
 
     void cityTableReadsAsDrawnDuringAndAfterARun();
+    void runToldAsItGoesAndWhenItEnds_data();
+    void runToldAsItGoesAndWhenItEnds();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -125,6 +142,63 @@ void TestBruteForceAccessible::cityTableReadsAsDrawnDuringAndAfterARun()
     // ... and of the best arrangement put back at its end, once the loop waits.
     QVERIFY(notices.size() > duringRun.size());
     QVERIFY(notices.back() > lastStep);
+}
+
+void TestBruteForceAccessible::runToldAsItGoesAndWhenItEnds_data()
+{
+    QTest::addColumn<int>("stopAt"); // the step the stop request is made in; 0 never
+    QTest::addColumn<QString>("told");
+    QTest::newRow("whole run") << 0 << "skončilo, prošlo všech 80 pořadí.";
+    QTest::newRow("stopped") << 3 << "bylo zastaveno po 3 z 80 pořadí.";
+}
+
+// While a run goes on, the map window's name says how far it is; its end is announced as an
+// alert, with the length of the shortest round trip found, and the program goes on meanwhile.
+void TestBruteForceAccessible::runToldAsItGoesAndWhenItEnds()
+{
+    QFETCH(int, stopAt);
+    QFETCH(QString, told);
+
+    SetRandSeed(31);
+    Form1->_PocMest.SetPosition(5); // 5 * 4 * 4 = 80 steps
+    Form1->Button1.Click();
+    goIdle();
+    QStringList alerts;
+    ListenAsAssistiveTechnology([&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Alert)
+            alerts << readAloud(QAccessible::queryAccessibleInterface(event.object()));
+    });
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(&Form3->window());
+    QVERIFY(map);
+    const QString mapName = map->text(QAccessible::Name);
+    const QRegularExpression progress("^" + QRegularExpression::escape(mapName) +
+                                      " – (\\d+) z 80 pořadí(, zbývá .+)?$");
+    int steps = 0;
+    bool progressRead = true;
+    SetPumpHook(app->app(), [&] {
+        ++steps;
+        if (steps == stopAt)
+            Form1->Zastavit1.Click();
+        if (steps == 1)
+            return;
+        // The steps measured so far, or fewer while the name waits for its next change.
+        const QRegularExpressionMatch read = progress.match(map->text(QAccessible::Name));
+        const int done = read.hasMatch() ? read.captured(1).toInt() : 0;
+        progressRead = progressRead && done >= 1 && done < steps;
+    });
+    Form1->eenbrutlnsilou1.Click();
+    goIdle();
+
+    QCOMPARE(steps, stopAt ? stopAt : 80);
+    QVERIFY(progressRead);
+    QCOMPARE(map->text(QAccessible::Name), mapName);
+    QCOMPARE(alerts.size(), 1);
+    QVERIFY2(alerts[0].contains(told), qPrintable(alerts[0]));
+    QVERIFY2(alerts[0].contains("cesta měří " + QString::fromStdString(Form1->_MinR.Caption()) +
+                                " pixelů mapy."),
+             qPrintable(alerts[0]));
+    // Nothing waits for the notice: no window is held up by it.
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestBruteForceAccessible)

@@ -92,6 +92,8 @@ void TestExchangePattern::stepCount()
 
     CellTable table = namedCities(cities);
     QCOMPARE(int(measuredArrangements(table).size()), steps);
+    // What a run's progress counts as all of it.
+    QCOMPARE(ExchangePattern::WholeRun(cities), static_cast<long long>(runSteps(cities)));
 }
 
 void TestExchangePattern::reach_data()

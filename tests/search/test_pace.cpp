@@ -2,7 +2,9 @@
 #include "model/form2.h"
 #include "platform/random/random.h"
 #include "platform/testing/test_hooks.h"
+#include "search/exchange_pattern.h"
 #include "search/form5.h"
+#include "search/run_progress.h"
 #include "support/app_fixture.h"
 #include "support/brute_force_run.h"
 #include "support/tables.h"
@@ -204,6 +206,8 @@ private slots:
     void duringAPacedRun();
     void spaceAndEnterKeepTheirMeaningWhenNoStepWaits();
     void paceItems();
+    void runsOfOverAnHourAskFirst_data();
+    void runsOfOverAnHourAskFirst();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -281,7 +285,10 @@ void TestPace::stepModeAdvancesOnePerRequest()
     int requests = 0;
     // Before each wait, as many steps measured as requests made before it, and one more.
     std::vector<int> measuredBeyondRequests;
+    // "Další krok" is available while a step waits, and only then.
+    bool nextStepWhileWaiting = true;
     SetWaitHook(app->app(), [&](int pass) {
+        nextStepWhileWaiting = nextStepWhileWaiting && Form1->Dalkrok1.Enabled();
         if (pass == 0) {
             measuredBeyondRequests.push_back(int(log.measured.size()) - requests);
             log.shown.push_back(arrangement(Form2->SG));
@@ -293,8 +300,11 @@ void TestPace::stepModeAdvancesOnePerRequest()
         return true;
     });
 
+    QVERIFY(!Form1->Dalkrok1.Enabled());
     Form1->eenbrutlnsilou1.Click();
 
+    QVERIFY(nextStepWhileWaiting);
+    QVERIFY(!Form1->Dalkrok1.Enabled());
     QCOMPARE(long(log.measured.size()), runSteps(4));
     QCOMPARE(requests, int(runSteps(4)));
     QCOMPARE(log.shown, log.measured);
@@ -397,6 +407,58 @@ void TestPace::paceItems()
         for (const Pace other : {Pace::Full, Pace::Slow, Pace::Stepped})
             QCOMPARE(paceItem(other).Checked(), other == pace);
     }
+}
+
+void TestPace::runsOfOverAnHourAskFirst_data()
+{
+    QTest::addColumn<Pace>("pace");
+    QTest::addColumn<int>("cities");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("yes");
+
+    // 22 cities: 9 702 arrangements, 53 min at the slow pace; 23 cities: 11 132, 61 min.
+    QTest::newRow("full pace, 100 cities") << Pace::Full << 100 << false << false;
+    QTest::newRow("slow, under an hour") << Pace::Slow << 22 << false << false;
+    QTest::newRow("slow, over an hour, Ano") << Pace::Slow << 23 << true << true;
+    QTest::newRow("slow, over an hour, Ne") << Pace::Slow << 23 << true << false;
+    QTest::newRow("stepped, over an hour, Ano") << Pace::Stepped << 23 << true << true;
+    QTest::newRow("stepped, over an hour, Ne") << Pace::Stepped << 23 << true << false;
+}
+
+// A run that would take over an hour at the pace chosen asks first, naming how many
+// arrangements it would go through; "Ne" leaves everything as it was.
+void TestPace::runsOfOverAnHourAskFirst()
+{
+    QFETCH(Pace, pace);
+    QFETCH(int, cities);
+    QFETCH(bool, asks);
+    QFETCH(bool, yes);
+
+    randomCities(cities, 11);
+    paceItem(pace).Click();
+    const QStringList before = cells(Form2->SG);
+    std::vector<std::string> asked;
+    SetQuestionHook([&](const std::string& question) {
+        asked.push_back(question);
+        return yes;
+    });
+    int steps = 0;
+    SetPumpHook(app->app(), [&] {
+        ++steps;
+        Form1->Zastavit1.Click();
+    });
+    Form1->eenbrutlnsilou1.Click();
+    SetPumpHook(app->app(), nullptr);
+    SetQuestionHook(nullptr);
+
+    QCOMPARE(asked.size(), std::size_t(asks ? 1 : 0));
+    if (asks)
+        QVERIFY2(asked[0].find(GroupedNumber(ExchangePattern::WholeRun(cities)) + " pořadí") !=
+                     std::string::npos,
+                 asked[0].c_str());
+    QCOMPARE(steps, asks && !yes ? 0 : 1);
+    if (asks && !yes)
+        QCOMPARE(cells(Form2->SG), before);
 }
 
 QTEST_MAIN(TestPace)

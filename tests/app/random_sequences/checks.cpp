@@ -19,6 +19,7 @@ namespace {
 const std::string kKonec = "Konec ";
 const std::string kTwoLinks = "Každý uzel má právě 2 spojení";
 const std::string kNotTwoLinks = "Každý uzel nemá právě 2 spojení";
+const std::string kSeveralCircles = "Spoje netvoří jednu okružní cestu";
 
 } // namespace
 
@@ -116,7 +117,8 @@ void Checks::messages()
     if (expected_.quit)
         return;
     for (const std::string& text : app_->messages)
-        check(text == kKonec || text == kTwoLinks || text == kNotTwoLinks,
+        check(text == kKonec || text == kTwoLinks || text.starts_with(kSeveralCircles) ||
+                  text.starts_with(kNotTwoLinks + ". "),
               "unexpected message: " + text);
     check(app_->messages.size() == expected_.messages, std::to_string(app_->messages.size()) +
                                                            " messages shown, expected " +
@@ -325,7 +327,9 @@ void Checks::afterPopup(int choice, const Snapshot& linksBefore, const LinkTotal
     case 1:
         messages();
         if (!expected_.quit && !app_->messages.empty())
-            check(app_->messages.back() == (before.everyTwo ? kTwoLinks : kNotTwoLinks),
+            check(before.everyTwo ? app_->messages.back() == kTwoLinks ||
+                                        app_->messages.back().starts_with(kSeveralCircles)
+                                  : app_->messages.back().starts_with(kNotTwoLinks + ". "),
                   "\"Hamiltonovská cesta?\" gave the wrong answer");
         break;
     case 2:

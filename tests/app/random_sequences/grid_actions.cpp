@@ -47,7 +47,7 @@ void Sequence::gridKey()
     QTest::keyClick(ui::gridOf(*forms[which]), key.key, key.modifiers);
     check(snapshot(*grids[which]) == before, "a key changed the cells of a grid");
     if (key.copies)
-        check(QGuiApplication::clipboard()->text().toStdString() == grids[which]->SelectionText(),
+        check(QGuiApplication::clipboard()->text().toStdString() == grids[which]->CopiedText(),
               "a copy key did not put the selection on the clipboard");
 }
 
