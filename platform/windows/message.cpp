@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
@@ -23,6 +24,12 @@ namespace {
 std::function<void(const std::string&)>& messageHook()
 {
     static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::function<std::size_t(const std::string&, const std::vector<std::string>&)>& questionHook()
+{
+    static std::function<std::size_t(const std::string&, const std::vector<std::string>&)> hook;
     return hook;
 }
 
@@ -66,13 +73,14 @@ int titleBarWidth(const QString& title)
 class MessageBox : public QMessageBox
 {
 public:
-    MessageBox(Icon icon, const QString& text, QWidget* owner)
-        : QMessageBox(icon, QStringLiteral("Trasimo"), text, Ok, owner,
+    MessageBox(Icon icon, const QString& text, QWidget* owner, StandardButtons buttons = Ok)
+        : QMessageBox(icon, QStringLiteral("Trasimo"), text, buttons, owner,
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     {
         setWindowModality(Qt::ApplicationModal);
-        setDefaultButton(Ok);
+        if (buttons == Ok)
+            setDefaultButton(Ok);
         // The box sizes itself to its text; a spacer across its whole grid keeps the title
         // whole.
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
@@ -128,6 +136,28 @@ private:
     bool centredFramed_ = false;
 };
 
+// The question's answers as buttons in the order given, the first the default; Escape and the
+// close box give the answer `escape`.
+std::size_t askBox(std::string_view text, const std::vector<std::string>& answers,
+                   std::size_t escape)
+{
+    MessageBox box(QMessageBox::Question, toQString(text), windowInUse(), QMessageBox::NoButton);
+    std::vector<QAbstractButton*> buttons;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        // The roles only place the buttons as the desktop orders them.
+        const QMessageBox::ButtonRole role = i == 0        ? QMessageBox::AcceptRole
+                                             : i == escape ? QMessageBox::RejectRole
+                                                           : QMessageBox::DestructiveRole;
+        buttons.push_back(box.addButton(toQString(answers[i]), role));
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons[escape]);
+    RequestPendingPaints();
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? escape : static_cast<std::size_t>(chosen - buttons.begin());
+}
+
 void showBox(QMessageBox::Icon icon, std::string_view text)
 {
     MessageBox box(icon, toQString(text), windowInUse());
@@ -141,6 +171,22 @@ void showBox(QMessageBox::Icon icon, std::string_view text)
 void SetMessageHook(std::function<void(const std::string&)> hook)
 {
     messageHook() = std::move(hook);
+}
+
+void SetQuestionHook(
+    std::function<std::size_t(const std::string&, const std::vector<std::string>&)> hook)
+{
+    questionHook() = std::move(hook);
+}
+
+std::size_t AskQuestion(std::string_view text, const std::vector<std::string>& answers,
+                        std::size_t escape)
+{
+    if (questionHook())
+        return std::min(questionHook()(std::string(text), answers), answers.size() - 1);
+    if (Application && Application->Terminated())
+        return escape;
+    return askBox(text, answers, escape);
 }
 
 void ShowMessage(std::string_view text)

@@ -97,7 +97,8 @@ TMenuItem& fileMenu(int item)
     return Form1->Soubor1.Items(item);
 }
 
-const QByteArray threeCities = "NAME : trojice\nTYPE : TSP\nDIMENSION : 3\n"
+// The program's own file: map pixels.
+const QByteArray threeCities = "NAME : trojice\nCOMMENT : Trasimo\nTYPE : TSP\nDIMENSION : 3\n"
                                "EDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n"
                                "1 100 100\n2 300 100\n3 200 300\nEOF\n";
 
@@ -199,6 +200,9 @@ void TestFileCommands::goodFilesOpenThroughTheMenu_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("whole pixels: kept, nothing said") << "a.tsp" << threeCities << "A B C"
                                                       << "";
+    QTest::newRow("whole units of a published instance: scaled, said once")
+        << "d.tsp" << QByteArray(threeCities).replace("COMMENT : Trasimo\n", "") << "A B C"
+        << "Souřadnice ze souboru jsou přepočteny";
     QTest::newRow("scaled: said once")
         << "b.tsp"
         << QByteArray("DIMENSION: 2\nEDGE_WEIGHT_TYPE: EUC_2D\nNODE_COORD_SECTION\n"
