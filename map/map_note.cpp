@@ -67,7 +67,9 @@ bool readPart(const std::vector<std::string_view>& part, MapNote& note)
         const auto fileTop = real(part[4]);
         const auto mapLeft = real(part[6]);
         const auto mapTop = real(part[7]);
-        if (!factor || !fileLeft || !fileTop || !mapLeft || !mapTop || *factor <= 0)
+        // A factor beyond these would squeeze every city onto one pixel or none onto the map.
+        if (!factor || !fileLeft || !fileTop || !mapLeft || !mapTop || *factor < 1e-12 ||
+            *factor > 1e12)
             return false;
         note.placement = {*factor, *fileLeft, *fileTop, *mapLeft, *mapTop};
         return true;

@@ -3,12 +3,14 @@
 // instance it gives holds what the readers promise, comes back whole through the writer (its
 // links in their direction, its comments) and lands on the map picture.
 #include "map/instance_scaling.h"
+#include "map/map_note.h"
 #include "model/tsplib_reader.h"
 #include "model/tsplib_writer.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -43,11 +45,17 @@ void checkInstance(const TsplibInstance& instance)
     check(saved.comments.size() == instance.comments.size());
     check(saved.unkept.empty());
 
-    const ScaledInstance placed =
-        ScaleToMap(points, 641, 497, RandomCityArea(641, 498), std::nullopt);
-    check(placed.points.size() == points.size());
-    for (const MapPoint& p : placed.points)
-        check(p.x >= 0 && p.x < 641 && p.y >= 0 && p.y < 497);
+    // Placed by the extent, and as the program's note in the file (if any) asks.
+    std::optional<MapPlacement> noted;
+    for (const std::string& comment : instance.comments)
+        if (const auto note = ReadMapNote(comment); note && !noted)
+            noted = note->placement;
+    for (const auto& kept : {std::optional<MapPlacement>(), noted}) {
+        const ScaledInstance placed = ScaleToMap(points, 641, 497, RandomCityArea(641, 498), kept);
+        check(placed.points.size() == points.size());
+        for (const MapPoint& p : placed.points)
+            check(p.x >= 0 && p.x < 641 && p.y >= 0 && p.y < 497);
+    }
 }
 
 void checkTour(const TsplibTour& tour)
