@@ -133,7 +133,9 @@ void FileCommands::ForgetOpenedFile()
 void FileCommands::saveText(const std::string& title, const std::string& suffix,
                             const std::string& filterName, bool tour)
 {
-    const OpenedFile* opened = opened_ ? &*opened_ : nullptr;
+    // A copy: whatever happens while the dialog is open, the save is of what was shown.
+    const std::optional<OpenedFile> kept = opened_;
+    const OpenedFile* opened = kept ? &*kept : nullptr;
     const std::variant<TsplibInstance, TsplibError> current = CurrentInstance(opened);
     if (const auto* error = std::get_if<TsplibError>(&current))
         return ShowMessage(error->message);
