@@ -91,6 +91,7 @@ void FileCommands::openInstance(const std::string& path, const std::string& byte
         return showOpenFault(path, *error);
     const TsplibInstance& instance = std::get<TsplibInstance>(read);
     const InstancePlacement placement = LoadInstance(instance);
+    opened_ = KeptFromFile(path, instance, placement.placement);
     Form1->CitiesChanged = true;
     proposedStem_ = instance.name.empty() ? FileStem(path) : instance.name;
     for (char& ch : proposedStem_)
@@ -102,7 +103,7 @@ void FileCommands::openInstance(const std::string& path, const std::string& byte
 
 void FileCommands::openTour(const std::string& path, const std::string& bytes)
 {
-    const std::variant<TsplibTour, TsplibError> read = ReadTour(bytes);
+    const std::variant<TsplibTour, TsplibError> read = ReadTour(bytes, Form1->_PocMest.Position());
     if (const auto* error = std::get_if<TsplibError>(&read))
         return showOpenFault(path, *error);
     const std::variant<int, TsplibError> applied = ApplyTour(std::get<TsplibTour>(read));
@@ -123,11 +124,19 @@ void FileCommands::SaveTour()
     saveText("Uložit okružní cestu", "tour", tours.name, true);
 }
 
+void FileCommands::ForgetOpenedFile()
+{
+    opened_.reset();
+}
+
 // Saves what the tables show when the command is chosen, during a brute-force run too.
 void FileCommands::saveText(const std::string& title, const std::string& suffix,
                             const std::string& filterName, bool tour)
 {
-    const std::variant<TsplibInstance, TsplibError> current = CurrentInstance();
+    // A copy: whatever happens while the dialog is open, the save is of what was shown.
+    const std::optional<OpenedFile> kept = opened_;
+    const OpenedFile* opened = kept ? &*kept : nullptr;
+    const std::variant<TsplibInstance, TsplibError> current = CurrentInstance(opened);
     if (const auto* error = std::get_if<TsplibError>(&current))
         return ShowMessage(error->message, MessageKind::Warning);
     const std::optional<std::string> path = ChooseFileToSave(
@@ -135,15 +144,36 @@ void FileCommands::saveText(const std::string& title, const std::string& suffix,
     if (!path)
         return;
     const TsplibInstance& instance = std::get<TsplibInstance>(current);
-    const std::string name = FileStem(*path);
+    const std::string stem = FileStem(*path);
+    // The instance keeps its NAME under the name proposed for it; another name chosen names it.
+    const std::string name =
+        opened && !opened->instance.name.empty() && stem == proposedStem_ ? instance.name : stem;
+    if (!tour && opened && *path == opened->path && !opened->instance.unkept.empty()) {
+        std::string lost;
+        for (const std::string& what : opened->instance.unkept)
+            lost += (lost.empty() ? "" : ", ") + what;
+        if (AskQuestion("Soubor „" + FileName(*path) + "“ obsahuje i to, co program neukládá (" +
+                            lost + "). Uložením se to ze souboru ztratí. Uložit přesto?",
+                        {"Uložit", "Neukládat"}, 1) != 0)
+            return;
+    }
     const std::string text = tour ? WriteTour(instance, name) : WriteTsp(instance, name);
     if (const std::string fault = SaveFileWhole(*path, text); !fault.empty())
         return showSaveFault(*path, fault);
-    proposedStem_ = name;
+    proposedStem_ = stem;
+    if (tour)
+        return;
+    // The file now holds the instance shown, whole: it is the one a later save keeps.
+    const MapPlacement placement = opened ? opened->placement : MapPlacement();
+    TsplibInstance saved = instance;
+    saved.name = name;
+    opened_ = KeptFromFile(*path, saved, placement);
 }
 
 void FileCommands::SaveMapPicture()
 {
+    if (Form3->Contents.cities == 0)
+        return ShowMessage("Není co uložit: mapa je prázdná.");
     const std::optional<std::string> path = ChooseFileToSave(
         "Uložit obrázek mapy", proposedStem_ + ".png", "png", {pictures, allFiles});
     if (!path)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/opened_file.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,10 @@ public:
     // The map picture onto the clipboard.
     void CopyMapPicture();
 
+    // The instance shown is no longer the one of the file opened or saved last (a new set, a
+    // new hand-made instance): a save writes the map's pixels again.
+    void ForgetOpenedFile();
+
     // Stops a brute-force run, as the stop request does, and opens the file once it has ended:
     // a `.tour` as a round trip for the cities shown, anything else as an instance. A file
     // that cannot be read changes nothing and says why.
@@ -42,6 +49,8 @@ private:
     // The name proposed for the next save: the NAME of the instance last opened, else the
     // name of the file last opened or saved.
     std::string proposedStem_ = "mesta";
+    // The file of the instance shown, while it is the one opened or saved last.
+    std::optional<OpenedFile> opened_;
     std::unique_ptr<TShortCut> copyKeys_;
 };
 

@@ -1,3 +1,4 @@
+#include "app/file_commands.h"
 #include "app/form1.h"
 #include "map/form3.h"
 #include "model/form2.h"
@@ -7,6 +8,8 @@
 void TForm1::Button1Click()
 {
     CitiesChanged = true;
+    if (Files)
+        Files->ForgetOpenedFile();
     Button3.SetEnabled(false);
     PlaceRandomCities();
     Form2->SG.SetRowCount(_PocMest.Position() + 1);
@@ -27,6 +30,8 @@ void TForm1::Button3Click()
     // A new hand-made instance starts without links, as a random one does: its cities take
     // the names of those they replace, and would take over their links with them.
     Form6->ForgetLinks();
+    if (Files)
+        Files->ForgetOpenedFile();
     ClearMap();
     _PocMest.SetPosition(0);
     Button1.SetEnabled(false);

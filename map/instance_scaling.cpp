@@ -6,15 +6,46 @@
 
 namespace {
 
-bool keptAsTheyAre(const std::vector<RealPoint>& points, int width, int height)
+bool allOnPicture(const std::vector<MapPoint>& points, int width, int height)
 {
-    return std::all_of(points.begin(), points.end(), [&](const RealPoint& p) {
-        return p.x == std::floor(p.x) && p.y == std::floor(p.y) && p.x >= 0 && p.y >= 0 &&
-               p.x < width && p.y < height;
+    return std::all_of(points.begin(), points.end(), [&](const MapPoint& p) {
+        return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
     });
 }
 
+// The value rounded to `decimals` places; dividing by a whole power of ten gives the double
+// nearest to the decimal, which is then written as that decimal.
+double roundedTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 } // namespace
+
+MapPoint MapPlacement::ToMap(RealPoint file) const
+{
+    // Far-away points are clamped well outside the picture, inside what an int holds.
+    const auto pixel = [](double value) {
+        return static_cast<int>(std::lround(std::clamp(value, -1e6, 1e6)));
+    };
+    return {pixel(mapLeft + (file.x - fileLeft) * factor),
+            pixel(mapTop + (file.y - fileTop) * factor)};
+}
+
+RealPoint MapPlacement::ToFile(MapPoint map) const
+{
+    const RealPoint exact{fileLeft + (map.x - mapLeft) / factor,
+                          fileTop + (map.y - mapTop) / factor};
+    // A pixel spans 1 / factor units; a tenth of that keeps the point on its pixel.
+    const int least = std::max(0, static_cast<int>(std::ceil(std::log10(factor * 10))) - 1);
+    for (int decimals = least; decimals <= 15; ++decimals) {
+        const RealPoint rounded{roundedTo(exact.x, decimals), roundedTo(exact.y, decimals)};
+        if (ToMap(rounded) == map)
+            return rounded;
+    }
+    return exact;
+}
 
 MapArea RandomCityArea(int clientWidth, int clientHeight)
 {
@@ -23,13 +54,19 @@ MapArea RandomCityArea(int clientWidth, int clientHeight)
 }
 
 ScaledInstance ScaleToMap(const std::vector<RealPoint>& points, int width, int height,
-                          const MapArea& area)
+                          const MapArea& area, const std::optional<MapPlacement>& kept)
 {
     ScaledInstance result;
-    if (keptAsTheyAre(points, width, height)) {
+    if (kept && std::isfinite(kept->factor) && kept->factor > 0) {
         for (const RealPoint& p : points)
-            result.points.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
-        return result;
+            result.points.push_back(kept->ToMap(p));
+        if (allOnPicture(result.points, width, height)) {
+            result.placement = *kept;
+            result.factor = kept->factor;
+            result.scaled = !kept->IsPixels();
+            return result;
+        }
+        result.points.clear();
     }
     result.scaled = true;
     double left = std::numeric_limits<double>::infinity();
@@ -55,10 +92,9 @@ ScaledInstance ScaleToMap(const std::vector<RealPoint>& points, int width, int h
         factor = 1; // one point, or all at one: nothing to stretch
     result.factor = factor;
     // What the shape leaves free of the area is shared equally on both sides.
-    const double offsetX = area.left + (areaWidth - spanX * factor) / 2;
-    const double offsetY = area.top + (areaHeight - spanY * factor) / 2;
+    result.placement = {factor, left, top, area.left + (areaWidth - spanX * factor) / 2,
+                        area.top + (areaHeight - spanY * factor) / 2};
     for (const RealPoint& p : points)
-        result.points.push_back({static_cast<int>(std::lround(offsetX + (p.x - left) * factor)),
-                                 static_cast<int>(std::lround(offsetY + (p.y - top) * factor))});
+        result.points.push_back(result.placement.ToMap(p));
     return result;
 }

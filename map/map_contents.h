@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the map picture shows, as the drawing operations leave it: how many cities are drawn
 // and which lines between them. Kept as counts and flags, which a search step sets many times
@@ -9,8 +11,13 @@ struct MapContents
 {
     int cities = 0;
     bool tour = false;
+    int tourCities = 0; // the cities of the round trip last drawn: the first ones of the table
     bool allLinks = false;
     int manualLinks = 0;
+    // The links drawn by hand, by the names of their two cities in the order they were drawn
+    // (from the city dragged from): a line's end pixel is left out, so which way a link was
+    // drawn shows on the picture.
+    std::vector<std::pair<std::string, std::string>> drawnLinks;
 
     // The map cleared: nothing on it.
     void Clear() { *this = MapContents(); }

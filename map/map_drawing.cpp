@@ -74,6 +74,7 @@ void TForm1::DrawTour()
     c.LineTo(cityX(1), cityY(1));
     // Over fewer than two cities the line is a dot, no round trip one could follow.
     Form3->Contents.tour = Form3->Contents.tour || n >= 2;
+    Form3->Contents.tourCities = n;
 }
 
 void TForm1::Msta1Click()

@@ -96,6 +96,7 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
                                        cities.CellInt(1, a), cities.CellInt(2, a));
     recordLink(Form6->SG, RowKey(cities, a), RowKey(cities, b), length);
     ++Contents.manualLinks;
+    Contents.drawnLinks.emplace_back(cities.Cell(0, b), cities.Cell(0, a));
 }
 
 void TForm3::I1DblClick()

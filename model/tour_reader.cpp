@@ -9,7 +9,7 @@ namespace {
 class TourReader
 {
 public:
-    explicit TourReader(std::string_view file) : lines_(file) {}
+    TourReader(std::string_view file, int citiesShown) : lines_(file), citiesShown_(citiesShown) {}
     std::variant<TsplibTour, TsplibError> Read();
 
 private:
@@ -34,6 +34,9 @@ private:
     Part part_ = Part::Header;
     bool sectionRead_ = false;
     bool closingRead_ = false;
+    bool closedByFirst_ = false; // the first city named again after all the others
+    int citiesShown_ = 0;
+    bool countFromShown_ = false;
     TsplibHeader header_;
     std::vector<bool> idSeen_;
     TsplibTour tour_;
@@ -65,7 +68,10 @@ std::optional<std::string> TourReader::line(std::string_view text)
     if (part_ == Part::Ids) {
         if (IsDataLine(text))
             return ids(text);
-        return std::string("Část TOUR_SECTION nekončí -1.");
+        // A complete tour needs no -1 to end it: the keyword after it (EOF) does.
+        if (static_cast<int>(tour_.ids.size()) < header_.dimension)
+            return std::string("Část TOUR_SECTION nekončí -1.");
+        part_ = Part::AfterTour;
     }
     if (part_ == Part::AfterTour && IsDataLine(text)) {
         const auto fields = Fields(text, 1);
@@ -83,6 +89,8 @@ std::optional<std::string> TourReader::line(std::string_view text)
 std::optional<std::string> TourReader::keyword(std::string_view text)
 {
     const KeywordLine line = *ParseKeywordLine(text);
+    if (line.keyword == "DIMENSION" && countFromShown_)
+        return std::string("DIMENSION stojí za TOUR_SECTION; počet měst musí být znám předem.");
     std::optional<std::string> fault;
     if (ReadSharedKeyword(header_, line, number_, TsplibKind::Tour, fault))
         return fault;
@@ -94,6 +102,12 @@ std::optional<std::string> TourReader::keyword(std::string_view text)
         return UnknownKeywordFault(line.keyword, TsplibKind::Tour);
     if (auto twice = MetOnce(header_, line.keyword))
         return twice;
+    // Published optimal tours often leave DIMENSION out: the instance they belong to, shown on
+    // the map, fixes the count.
+    if (header_.dimension == 0 && citiesShown_ >= 1 && citiesShown_ <= MaxCities) {
+        header_.dimension = citiesShown_;
+        countFromShown_ = true;
+    }
     if (header_.dimension == 0)
         return std::string("TOUR_SECTION stojí před DIMENSION; počet měst musí být znám předem.");
     if (!line.value.empty())
@@ -132,6 +146,12 @@ std::optional<std::string> TourReader::id(std::string_view field)
         return "Město " + Quoted(field) + " v okružní cestě být nemůže: města mají čísla 1 až " +
                std::to_string(header_.dimension) + " (DIMENSION).";
     const int city = static_cast<int>(read);
+    // Some programs close the tour by naming its first city once more at the end.
+    if (!closedByFirst_ && static_cast<int>(tour_.ids.size()) == header_.dimension &&
+        city == tour_.ids.front()) {
+        closedByFirst_ = true;
+        return std::nullopt;
+    }
     if (idSeen_[static_cast<std::size_t>(city)])
         return "Město " + std::to_string(city) + " je v okružní cestě podruhé.";
     idSeen_[static_cast<std::size_t>(city)] = true;
@@ -150,7 +170,8 @@ std::optional<TsplibError> TourReader::endOfFile() const
 {
     if (!anyLine_)
         return TsplibError{0, "Soubor je prázdný."};
-    if (part_ == Part::Ids)
+    // A tour cut off in the middle cannot be told from a short one; a complete one can.
+    if (part_ == Part::Ids && static_cast<int>(tour_.ids.size()) < header_.dimension)
         return TsplibError{number_, "Část TOUR_SECTION nekončí -1."};
     if (header_.dimension == 0)
         return TsplibError{0, "V souboru chybí DIMENSION, počet měst."};
@@ -161,11 +182,11 @@ std::optional<TsplibError> TourReader::endOfFile() const
 
 } // namespace
 
-std::variant<TsplibTour, TsplibError> ReadTour(std::string_view file)
+std::variant<TsplibTour, TsplibError> ReadTour(std::string_view file, int citiesShown)
 {
     if (file.size() > MaxFileSize)
         return TsplibError{0, "Soubor je větší než " + std::to_string(MaxFileSize / 1024) +
                                   " KiB; okružní cesta o nejvýše " + std::to_string(MaxCities) +
                                   " městech tolik nepotřebuje."};
-    return TourReader(file).Read();
+    return TourReader(file, citiesShown).Read();
 }

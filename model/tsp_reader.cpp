@@ -66,6 +66,17 @@ std::variant<TsplibInstance, TsplibError> TspReader::Read()
     if (auto fault = endOfFile())
         return std::move(*fault);
     instance_.name = header_.name;
+    instance_.comments = std::move(header_.comments);
+    if (header_.nameUnreadable)
+        instance_.unkept.push_back("NAME, který není čitelný text");
+    // What follows EOF is no part of the instance; a save would leave it out. The file is
+    // bounded, so looking through the rest costs little.
+    while (lines_.Next(number_, text)) {
+        if (!Fields(text, 0).empty()) {
+            instance_.unkept.push_back("text za EOF");
+            break;
+        }
+    }
     return std::move(instance_);
 }
 
@@ -88,7 +99,12 @@ std::optional<std::string> TspReader::line(std::string_view text)
     if (part_ == Part::FixedEdges) {
         if (IsDataLine(text))
             return fixedEdge(text);
-        return std::string("Část FIXED_EDGES_SECTION nekončí řádkem -1.");
+        // EOF ends the edges as well as -1 would: the file was not cut off.
+        const auto end = ParseKeywordLine(text);
+        if (!end || end->keyword != "EOF" || !end->value.empty())
+            return std::string("Část FIXED_EDGES_SECTION nekončí řádkem -1.");
+        part_ = Part::End;
+        return std::nullopt;
     }
     if (auto fault = OutsideSectionFault(text, first))
         return fault;
@@ -119,6 +135,10 @@ std::optional<std::string> TspReader::keyword(std::string_view text)
         return std::equal(line.value.begin(), line.value.end(), expected.begin(), expected.end(),
                           [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == b; });
     };
+    if (keyword == "NODE_COORD_TYPE")
+        instance_.nodeCoordType = line.value;
+    else if (keyword == "DISPLAY_DATA_TYPE")
+        instance_.displayDataType = line.value;
     if (keyword == "EDGE_WEIGHT_TYPE") {
         euclidean_ = is("EUC_2D");
         if (!euclidean_)
@@ -163,9 +183,15 @@ std::optional<std::string> TspReader::cityId(std::string_view field, int& id) co
 
 std::optional<std::string> TspReader::coordinates(std::string_view text)
 {
-    if (static_cast<int>(instance_.cities.size()) == header_.dimension)
-        return "Řádků souřadnic je víc než DIMENSION (" + std::to_string(header_.dimension) + ").";
     const auto fields = Fields(text, 3);
+    if (static_cast<int>(instance_.cities.size()) == header_.dimension) {
+        // Some programs end the coordinates with -1, as the other sections end.
+        if (fields.size() == 1 && fields[0] == "-1") {
+            part_ = Part::Header;
+            return std::nullopt;
+        }
+        return "Řádků souřadnic je víc než DIMENSION (" + std::to_string(header_.dimension) + ").";
+    }
     if (fields.size() != 3)
         return std::string("Řádek souřadnic má mít tři údaje: číslo města, x a y.");
     TsplibCity city;

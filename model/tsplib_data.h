@@ -41,8 +41,18 @@ struct TsplibInstance
     std::string name;
     // In the file's line order; every id from 1 to cities.size() once.
     std::vector<TsplibCity> cities;
-    // The fixed edges by the ids of their two cities, each once, never a city to itself.
+    // The fixed edges by the ids of their two cities, each once, never a city to itself, each
+    // pair in the order the file gives it.
     std::vector<std::pair<int, int>> fixedEdges;
+    // The texts of its COMMENT lines, in the file's order, as they stand after the colon.
+    std::vector<std::string> comments;
+    // The values of NODE_COORD_TYPE and DISPLAY_DATA_TYPE as the file gives them; empty when
+    // it has none.
+    std::string nodeCoordType;
+    std::string displayDataType;
+    // What the reader met in the file but the writer would not give back, in Czech (a NAME
+    // that is no readable text, text after EOF); empty for a file saved whole again.
+    std::vector<std::string> unkept;
 };
 
 struct TsplibTour

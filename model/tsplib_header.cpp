@@ -50,8 +50,10 @@ bool ReadSharedKeyword(TsplibHeader& header, const KeywordLine& line, int number
                        std::optional<std::string>& fault)
 {
     const std::string& keyword = line.keyword;
-    if (keyword == "COMMENT")
+    if (keyword == "COMMENT") {
+        header.comments.emplace_back(line.value);
         return true;
+    }
     if (keyword != "NAME" && keyword != "TYPE" && keyword != "DIMENSION")
         return false;
     fault = MetOnce(header, keyword);
@@ -62,6 +64,8 @@ bool ReadSharedKeyword(TsplibHeader& header, const KeywordLine& line, int number
     if (keyword == "NAME") {
         if (IsReadableName(line.value))
             header.name = std::string(line.value);
+        else
+            header.nameUnreadable = true;
     } else if (keyword == "TYPE") {
         fault = readType(line.value, kind);
     } else {

@@ -20,6 +20,8 @@ struct TsplibHeader
     int dimension = 0; // 0 until DIMENSION is read
     int dimensionLine = 0;
     std::vector<std::string> seen; // the keywords met, each allowed once
+    std::vector<std::string> comments;
+    bool nameUnreadable = false; // a NAME was given that is no readable text
 };
 
 // Takes the keyword when it is one of the shared ones and gives true; a fault of its value,

@@ -85,11 +85,13 @@ bool TsplibLines::Next(int& number, std::string_view& text)
 {
     if (rest_.empty())
         return false;
-    const std::size_t end = rest_.find('\n');
-    std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
+    // A line ends at LF, CR LF or a CR alone, as files from old Macintosh programs have it.
+    const std::size_t end = rest_.find_first_of("\r\n");
+    const std::string_view line = rest_.substr(0, end);
+    std::size_t taken = end == std::string_view::npos ? rest_.size() : end + 1;
+    if (end != std::string_view::npos && rest_[end] == '\r' && rest_.substr(end + 1, 1) == "\n")
+        ++taken;
+    rest_.remove_prefix(taken);
     number = ++number_;
     text = line;
     return true;

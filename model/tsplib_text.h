@@ -11,7 +11,7 @@
 // The pieces both readers of the field's format are made of: lines, keywords and numbers.
 
 // A file's lines one after the other, numbered from 1. A UTF-8 byte-order mark at the start is
-// skipped; lines end at LF or CR LF, which the text given leaves out.
+// skipped; lines end at LF, CR LF or a lone CR, which the text given leaves out.
 class TsplibLines
 {
 public:

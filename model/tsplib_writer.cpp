@@ -37,15 +37,30 @@ std::string dimensionLine(const TsplibInstance& instance)
     return "DIMENSION : " + std::to_string(instance.cities.size()) + "\n";
 }
 
+// A value on one line: whatever would end the line early becomes a blank.
+std::string oneLine(std::string_view value)
+{
+    std::string line(value);
+    for (char& ch : line)
+        if (ch == '\n' || ch == '\r')
+            ch = ' ';
+    return line;
+}
+
 } // namespace
 
 std::string WriteTsp(const TsplibInstance& instance, std::string_view name)
 {
     std::string text = nameLine(name);
-    text += "COMMENT : Trasimo\n";
+    for (const std::string& comment : instance.comments)
+        text += "COMMENT : " + oneLine(comment) + "\n";
     text += "TYPE : TSP\n";
     text += dimensionLine(instance);
     text += "EDGE_WEIGHT_TYPE : EUC_2D\n";
+    if (!instance.nodeCoordType.empty())
+        text += "NODE_COORD_TYPE : " + oneLine(instance.nodeCoordType) + "\n";
+    if (!instance.displayDataType.empty())
+        text += "DISPLAY_DATA_TYPE : " + oneLine(instance.displayDataType) + "\n";
     text += "NODE_COORD_SECTION\n";
     for (const TsplibCity& city : instance.cities)
         text += std::to_string(city.id) + " " + number(city.x) + " " + number(city.y) + "\n";

@@ -6,11 +6,15 @@
 #include "platform/windows/file_dialog_hook.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
+#include "platform/windows/message.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -73,13 +77,40 @@ std::optional<std::string> ChooseFileToSave(std::string_view title, std::string_
                                             std::string_view suffix,
                                             const std::vector<FileFilter>& filters)
 {
-    if (dialogHook())
-        return dialogHook()({true, std::string(proposedName)});
+    if (dialogHook()) {
+        const std::optional<std::string> answer = dialogHook()({true, std::string(proposedName)});
+        if (!answer)
+            return std::nullopt;
+        return WithSuffix(*answer, suffix);
+    }
     RequestPendingPaints();
     const QString proposed = lastFolder() + QLatin1Char('/') + toQString(proposedName);
-    QString path = QFileDialog::getSaveFileName(parentWindow(), toQString(title), proposed,
-                                                filterText(filters));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + toQString(suffix);
-    return chosen(path);
+    const QString path = QFileDialog::getSaveFileName(parentWindow(), toQString(title), proposed,
+                                                      filterText(filters));
+    if (path.isEmpty())
+        return std::nullopt;
+    const std::string named = WithSuffix(path.toStdString(), suffix);
+    // The dialog asked before replacing the name typed, not the one with the suffix added.
+    if (named != path.toStdString() && QFileInfo::exists(toQString(named)) &&
+        AskQuestion("Soubor „" + QFileInfo(toQString(named)).fileName().toStdString() +
+                        "“ už existuje. Chcete ho nahradit?",
+                    {"Nahradit", "Zrušit"}, 1) != 0)
+        return std::nullopt;
+    return chosen(toQString(named));
+}
+
+std::string WithSuffix(std::string_view path, std::string_view suffix)
+{
+    std::string named(path);
+    std::string ending(1, '.');
+    ending.append(suffix);
+    const bool has =
+        named.size() > ending.size() &&
+        std::equal(ending.begin(), ending.end(), named.end() - ending.size(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) ==
+                   std::tolower(static_cast<unsigned char>(b));
+        });
+    if (!has)
+        named += ending;
+    return named;
 }

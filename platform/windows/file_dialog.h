@@ -22,8 +22,12 @@ std::optional<std::string> ChooseFileToOpen(std::string_view title,
                                             const std::vector<FileFilter>& filters);
 
 // The file the user chose to save into, proposed as `proposedName` in the last folder; a name
-// chosen without a suffix gets `suffix` ("tsp"). Nothing when the dialog was cancelled. The
-// dialog asks itself before a file is replaced.
+// that does not end in `suffix` ("tsp") gets it, so "Úloha č. 1" is saved as "Úloha č. 1.tsp".
+// Nothing when the dialog was cancelled. The dialog asks itself before a file is replaced,
+// and the program asks once more when the name with the suffix added is a file that exists.
 std::optional<std::string> ChooseFileToSave(std::string_view title, std::string_view proposedName,
                                             std::string_view suffix,
                                             const std::vector<FileFilter>& filters);
+
+// The path with ".suffix" appended unless it already ends so (in any case).
+std::string WithSuffix(std::string_view path, std::string_view suffix);

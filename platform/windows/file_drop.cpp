@@ -26,6 +26,17 @@ std::optional<QString> droppedFile(const QMimeData* data)
     return data->urls()[0].toLocalFile();
 }
 
+// The program only reads a dropped file, so the drag source must leave it where it is: the
+// drop is a copy whatever the source proposed (a file manager proposes a move within one
+// disk), and a source that offers no copy is refused.
+bool takeAsCopy(QDropEvent& drop)
+{
+    if (!(drop.possibleActions() & Qt::CopyAction))
+        return false;
+    drop.setDropAction(Qt::CopyAction);
+    return true;
+}
+
 class DropFilter : public QObject
 {
 public:
@@ -38,8 +49,8 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDropEvent*>(event);
-            if (dropHandler() && droppedFile(drag->mimeData()))
-                drag->acceptProposedAction();
+            if (dropHandler() && droppedFile(drag->mimeData()) && takeAsCopy(*drag))
+                drag->accept();
             else
                 drag->ignore();
             return true;
@@ -47,11 +58,11 @@ protected:
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const std::optional<QString> file = droppedFile(drop->mimeData());
-            if (!dropHandler() || !file) {
+            if (!dropHandler() || !file || !takeAsCopy(*drop)) {
                 drop->ignore();
                 return true;
             }
-            drop->acceptProposedAction();
+            drop->accept();
             const std::string path = file->toStdString();
             Dispatch([path] {
                 if (dropHandler())

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
@@ -29,9 +30,9 @@ std::function<void(const std::string&)>& messageHook()
     return hook;
 }
 
-std::function<bool(const std::string&)>& questionHook()
+std::function<std::size_t(const std::string&, const std::vector<std::string>&)>& questionHook()
 {
-    static std::function<bool(const std::string&)> hook;
+    static std::function<std::size_t(const std::string&, const std::vector<std::string>&)> hook;
     return hook;
 }
 
@@ -83,7 +84,8 @@ public:
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     {
         setWindowModality(Qt::ApplicationModal);
-        setDefaultButton(defaultButton);
+        if (buttons & defaultButton)
+            setDefaultButton(defaultButton);
         // The box sizes itself to its text; a spacer across its whole grid keeps the title
         // whole.
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
@@ -152,6 +154,28 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::Information;
 }
 
+// The question's answers as buttons in the order given, the first the default; Escape and the
+// close box give the answer `escape`.
+std::size_t askBox(std::string_view text, const std::vector<std::string>& answers,
+                   std::size_t escape)
+{
+    MessageBox box(QMessageBox::Question, toQString(text), windowInUse(), QMessageBox::NoButton);
+    std::vector<QAbstractButton*> buttons;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        // The roles only place the buttons as the desktop orders them.
+        const QMessageBox::ButtonRole role = i == 0        ? QMessageBox::AcceptRole
+                                             : i == escape ? QMessageBox::RejectRole
+                                                           : QMessageBox::DestructiveRole;
+        buttons.push_back(box.addButton(toQString(answers[i]), role));
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons[escape]);
+    RequestPendingPaints();
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? escape : static_cast<std::size_t>(chosen - buttons.begin());
+}
+
 void showBox(QMessageBox::Icon icon, std::string_view text)
 {
     MessageBox box(icon, toQString(text), windowInUse());
@@ -167,9 +191,20 @@ void SetMessageHook(std::function<void(const std::string&)> hook)
     messageHook() = std::move(hook);
 }
 
-void SetQuestionHook(std::function<bool(const std::string&)> hook)
+void SetQuestionHook(
+    std::function<std::size_t(const std::string&, const std::vector<std::string>&)> hook)
 {
     questionHook() = std::move(hook);
+}
+
+std::size_t AskQuestion(std::string_view text, const std::vector<std::string>& answers,
+                        std::size_t escape)
+{
+    if (questionHook())
+        return std::min(questionHook()(std::string(text), answers), answers.size() - 1);
+    if (Application && Application->Terminated())
+        return escape;
+    return askBox(text, answers, escape);
 }
 
 void ShowMessage(std::string_view text, MessageKind kind)
@@ -182,7 +217,7 @@ void ShowMessage(std::string_view text, MessageKind kind)
 bool AskYesNo(std::string_view text)
 {
     if (questionHook())
-        return questionHook()(std::string(text));
+        return questionHook()(std::string(text), {"Ano", "Ne"}) == 0;
     if (answeredElsewhere(text))
         return false;
     MessageBox box(QMessageBox::Question, toQString(text), windowInUse(),

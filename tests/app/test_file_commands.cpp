@@ -97,7 +97,8 @@ TMenuItem& fileMenu(int item)
     return Form1->Soubor1.Items(item);
 }
 
-const QByteArray threeCities = "NAME : trojice\nTYPE : TSP\nDIMENSION : 3\n"
+// The program's own file: map pixels.
+const QByteArray threeCities = "NAME : trojice\nCOMMENT : Trasimo\nTYPE : TSP\nDIMENSION : 3\n"
                                "EDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n"
                                "1 100 100\n2 300 100\n3 200 300\nEOF\n";
 
@@ -125,6 +126,12 @@ private slots:
     void saveDuringABruteForceRunSavesWhatIsShown();
     void failedSaveLeavesTheOldFile_data();
     void failedSaveLeavesTheOldFile();
+    void saveNameGetsItsSuffix_data();
+    void saveNameGetsItsSuffix();
+    void nothingToSaveSaysSo_data();
+    void nothingToSaveSaysSo();
+    void savingOverWhatWouldBeLostAsks_data();
+    void savingOverWhatWouldBeLostAsks();
 
 private:
     QTemporaryDir folder;
@@ -199,6 +206,9 @@ void TestFileCommands::goodFilesOpenThroughTheMenu_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("whole pixels: kept, nothing said") << "a.tsp" << threeCities << "A B C"
                                                       << "";
+    QTest::newRow("whole units of a published instance: scaled, said once")
+        << "d.tsp" << QByteArray(threeCities).replace("COMMENT : Trasimo\n", "") << "A B C"
+        << "Souřadnice ze souboru jsou přepočteny";
     QTest::newRow("scaled: said once")
         << "b.tsp"
         << QByteArray("DIMENSION: 2\nEDGE_WEIGHT_TYPE: EUC_2D\nNODE_COORD_SECTION\n"
@@ -369,6 +379,104 @@ void TestFileCommands::failedSaveLeavesTheOldFile()
     const QString message = QString::fromStdString(app->messages[0]);
     QVERIFY2(message.startsWith("Soubor „mesta.tsp“ nelze uložit: ") && message.contains(says),
              qPrintable(message));
+}
+
+void TestFileCommands::saveNameGetsItsSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name"); // the NAME written
+    QTest::newRow("a dot inside") << "Uložená úloha č. 1"
+                                  << "Uložená úloha č. 1.tsp"
+                                  << "Uložená úloha č. 1";
+    QTest::newRow("no dot") << "mesta"
+                            << "mesta.tsp"
+                            << "mesta";
+    QTest::newRow("the suffix in capitals") << "MESTA.TSP"
+                                            << "MESTA.TSP"
+                                            << "MESTA";
+    QTest::newRow("another suffix") << "mesta.txt"
+                                    << "mesta.txt.tsp"
+                                    << "mesta.txt";
+}
+
+void TestFileCommands::saveNameGetsItsSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    const QTemporaryDir here;
+    generate(4, 1);
+    DialogAnswers answers({here.filePath(typed)});
+    fileMenu(1).Click();
+    QVERIFY(app->messages.empty());
+    const QByteArray saved = readFile(here.filePath(file));
+    QVERIFY(saved.startsWith("NAME : " + name.toUtf8() + "\n"));
+    QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList{file});
+}
+
+void TestFileCommands::nothingToSaveSaysSo_data()
+{
+    QTest::addColumn<bool>("handMade"); // "Nastav ručně" first, else a fresh start
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("message");
+    for (const bool handMade : {false, true}) {
+        const QByteArray when = handMade ? "after \"Nastav ručně\"" : "fresh start";
+        QTest::newRow(when + ", instance") << handMade << 1 << "na mapě není žádné město";
+        QTest::newRow(when + ", tour") << handMade << 2 << "na mapě není žádné město";
+        QTest::newRow(when + ", picture") << handMade << 3 << "mapa je prázdná";
+    }
+}
+
+void TestFileCommands::nothingToSaveSaysSo()
+{
+    QFETCH(bool, handMade);
+    QFETCH(int, item);
+    QFETCH(QString, message);
+    const QTemporaryDir here;
+    if (handMade)
+        ui::click(ui::button(*Form1, "Nastav ručně"));
+    DialogAnswers answers({here.filePath("nic")});
+    fileMenu(item).Click();
+    QVERIFY(answers.asked.empty());
+    QCOMPARE(int(app->messages.size()), 1);
+    QCOMPARE(QString::fromStdString(app->messages[0]), "Není co uložit: " + message + ".");
+    QVERIFY(QDir(here.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestFileCommands::savingOverWhatWouldBeLostAsks_data()
+{
+    QTest::addColumn<bool>("overTheFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("over it: Uložit") << true << 0 << true << true;
+    QTest::newRow("over it: Neukládat") << true << 1 << true << false;
+    QTest::newRow("elsewhere: the file stays as it is") << false << 1 << false << true;
+}
+
+// A file with text after EOF: saving it again would leave that out.
+void TestFileCommands::savingOverWhatWouldBeLostAsks()
+{
+    QFETCH(bool, overTheFile);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    const QString path = folder.filePath("trojice.tsp");
+    const QByteArray original = threeCities + "poznámka za koncem\n";
+    writeFile(path, original);
+    const QString target = overTheFile ? path : folder.filePath("jinde.tsp");
+    DialogAnswers answers({path, target});
+    app->answer = static_cast<std::size_t>(answer);
+    fileMenu(0).Click();
+    fileMenu(1).Click();
+    QCOMPARE(int(app->questions.size()), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(QString::fromStdString(app->questions[0]).contains("text za EOF"),
+                 app->questions[0].c_str());
+    QCOMPARE(readFile(path) == original, !(overTheFile && saved));
+    if (saved)
+        QVERIFY(readFile(target).contains("NODE_COORD_SECTION\n1 100 100\n"));
 }
 
 QTEST_MAIN(TestFileCommands)

@@ -167,7 +167,10 @@ void TestInstanceFiles::saveThenOpenInANewRun()
 void TestInstanceFiles::openReplacesWhatWasThere()
 {
     setUpHandMade();
-    const TsplibInstance three{"", {{2, 100, 100}, {3, 300, 100}, {1, 200, 300}}, {{1, 2}}};
+    TsplibInstance three;
+    three.cities = {{2, 100, 100}, {3, 300, 100}, {1, 200, 300}};
+    three.fixedEdges = {{1, 2}};
+    three.comments = {"Trasimo"}; // the program's own file: map pixels
     LoadInstance(three);
     QCOMPARE(arrangement(Form2->SG, " "), std::string("B C A"));
     QCOMPARE(Form1->_PocMest.Position(), 3);
@@ -184,7 +187,8 @@ void TestInstanceFiles::openReplacesWhatWasThere()
 
 void TestInstanceFiles::openScaledLandsInTheRandomArea()
 {
-    const TsplibInstance wide{"", {{1, 0, 0}, {2, 1740, 1175}, {3, 870, 100}}, {}};
+    TsplibInstance wide;
+    wide.cities = {{1, 0, 0}, {2, 1740, 1175}, {3, 870, 100}};
     const InstancePlacement placement = LoadInstance(wide);
     QVERIFY(placement.scaled);
     QCOMPARE(placement.factor, 620.0 / 1740.0);

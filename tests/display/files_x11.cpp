@@ -18,10 +18,12 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-const QByteArray threeCities = "NAME : trojice\nTYPE : TSP\nDIMENSION : 3\n"
+// The program's own file: map pixels, opened without a word.
+const QByteArray threeCities = "NAME : trojice\nCOMMENT : Trasimo\nTYPE : TSP\nDIMENSION : 3\n"
                                "EDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n"
                                "3 200 300\n1 100 100\n2 300 100\nEOF\n";
 const QByteArray notTsplib = "Toto není instance.\n";
@@ -44,21 +46,41 @@ QString writeFile(const QString& name, const QByteArray& bytes)
 
 // A drop as the X11 platform hands one to a window once the drag's XDND exchange is done:
 // enter, a move and the drop, at a point of the window; the window finds the control there.
-bool dropOn(QWidget* widget, const QString& path)
+// The source offers `offered` and proposes `proposed`; what the window answered to each of
+// the three events comes back, nothing for an event refused.
+struct DropAnswers
+{
+    std::optional<Qt::DropAction> enter, move, drop;
+};
+
+DropAnswers dropOn(QWidget* widget, const QString& path, Qt::DropActions offered = Qt::CopyAction,
+                   Qt::DropAction proposed = Qt::CopyAction)
 {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QWindow* window = ui::windowOf(widget);
     const QPointF at = ui::inWindow(widget, widget->rect().center());
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    const auto answer = [](const QDropEvent& event) -> std::optional<Qt::DropAction> {
+        if (!event.isAccepted())
+            return std::nullopt;
+        return event.dropAction();
+    };
+    DropAnswers answers;
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, {});
+    enter.setDropAction(proposed);
     QCoreApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    answers.enter = answer(enter);
+    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, {});
+    move.setDropAction(proposed);
     QCoreApplication::sendEvent(window, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    answers.move = answer(move);
+    if (!answers.move)
+        return answers;
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, {});
+    drop.setDropAction(proposed);
     QCoreApplication::sendEvent(window, &drop);
-    return drop.isAccepted();
+    answers.drop = answer(drop);
+    return answers;
 }
 
 // How many message boxes the program shows: its shown windows titled "Trasimo" that are
@@ -94,6 +116,8 @@ private slots:
     void badFileOnTheCommandLineShowsItsMessageOverTheProgram();
     void droppedFileOpens_data();
     void droppedFileOpens();
+    void dropIsACopy_data();
+    void dropIsACopy();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -144,10 +168,45 @@ void FilesX11::droppedFileOpens()
                       : window == 2 ? static_cast<QWidget*>(ui::gridOf(*Form2))
                                     : ui::mapImage();
     QVERIFY(QTest::qWaitForWindowExposed(ui::windowOf(target)));
-    QVERIFY(dropOn(target, path));
+    QVERIFY(dropOn(target, path).drop);
     QTRY_COMPARE(Form1->_PocMest.Position(), 3);
     QCOMPARE(arrangement(Form2->SG, " "), std::string("C A B"));
     QVERIFY(app->messages.empty());
+}
+
+// Whatever the source proposes, the program asks for a copy, so that a source honouring the
+// answer leaves the file in its folder; a source that offers no copy is refused.
+void FilesX11::dropIsACopy_data()
+{
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::addColumn<bool>("taken");
+    const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QTest::newRow("any, move proposed") << all << Qt::MoveAction << true;
+    QTest::newRow("any, link proposed") << all << Qt::LinkAction << true;
+    QTest::newRow("copy or move, copy proposed")
+        << (Qt::CopyAction | Qt::MoveAction) << Qt::CopyAction << true;
+    QTest::newRow("move only") << Qt::DropActions(Qt::MoveAction) << Qt::MoveAction << false;
+    QTest::newRow("link only") << Qt::DropActions(Qt::LinkAction) << Qt::LinkAction << false;
+}
+
+void FilesX11::dropIsACopy()
+{
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, proposed);
+    QFETCH(bool, taken);
+    const QString path = writeFile("dropped.tsp", threeCities);
+    QWidget* target = ui::client(*Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(ui::windowOf(target)));
+    const DropAnswers answers = dropOn(target, path, offered, proposed);
+    if (!taken) {
+        QVERIFY(!answers.enter && !answers.move && !answers.drop);
+        return;
+    }
+    QCOMPARE(answers.enter, std::optional(Qt::CopyAction));
+    QCOMPARE(answers.move, std::optional(Qt::CopyAction));
+    QCOMPARE(answers.drop, std::optional(Qt::CopyAction));
+    QTRY_COMPARE(Form1->_PocMest.Position(), 3);
 }
 
 // The toolkit application made as the program makes it, from a command line that names the

@@ -45,15 +45,27 @@ void TestMapContents::describesWhatTheMapShows()
     QFETCH(bool, allLinks);
     QFETCH(int, manualLinks);
     QFETCH(QString, expected);
-    const MapContents contents{cities, tour, allLinks, manualLinks};
+    MapContents contents;
+    contents.cities = cities;
+    contents.tour = tour;
+    contents.allLinks = allLinks;
+    contents.manualLinks = manualLinks;
     QCOMPARE(QString::fromStdString(contents.Describe()), expected);
 }
 
 void TestMapContents::clearLeavesNothing()
 {
-    MapContents contents{6, true, true, 2};
+    MapContents contents;
+    contents.cities = 6;
+    contents.tour = true;
+    contents.tourCities = 6;
+    contents.allLinks = true;
+    contents.manualLinks = 2;
+    contents.drawnLinks = {{"A", "B"}, {"C", "A"}};
     contents.Clear();
     QCOMPARE(QString::fromStdString(contents.Describe()), QString("žádné město, bez spojů"));
+    QVERIFY(contents.drawnLinks.empty());
+    QCOMPARE(contents.tourCities, 0);
 }
 
 QTEST_APPLESS_MAIN(TestMapContents)

@@ -1,14 +1,16 @@
 // A libFuzzer target over the readers of the field's format, built and run by script/fuzz.
 // Whatever the bytes, a reader gives an instance or a fault, never a crash or a hang; an
-// instance it gives holds what the readers promise, comes back whole through the writer and
-// lands on the map picture.
+// instance it gives holds what the readers promise, comes back whole through the writer (its
+// links in their direction, its comments) and lands on the map picture.
 #include "map/instance_scaling.h"
+#include "map/map_note.h"
 #include "model/tsplib_reader.h"
 #include "model/tsplib_writer.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -37,13 +39,23 @@ void checkInstance(const TsplibInstance& instance)
 
     const auto again = ReadTsp(WriteTsp(instance, instance.name));
     check(std::holds_alternative<TsplibInstance>(again));
-    check(std::get<TsplibInstance>(again).cities == instance.cities);
-    check(std::get<TsplibInstance>(again).fixedEdges == instance.fixedEdges);
+    const TsplibInstance& saved = std::get<TsplibInstance>(again);
+    check(saved.cities == instance.cities);
+    check(saved.fixedEdges == instance.fixedEdges);
+    check(saved.comments.size() == instance.comments.size());
+    check(saved.unkept.empty());
 
-    const ScaledInstance placed = ScaleToMap(points, 641, 497, RandomCityArea(641, 498));
-    check(placed.points.size() == points.size());
-    for (const MapPoint& p : placed.points)
-        check(p.x >= 0 && p.x < 641 && p.y >= 0 && p.y < 497);
+    // Placed by the extent, and as the program's note in the file (if any) asks.
+    std::optional<MapPlacement> noted;
+    for (const std::string& comment : instance.comments)
+        if (const auto note = ReadMapNote(comment); note && !noted)
+            noted = note->placement;
+    for (const auto& kept : {std::optional<MapPlacement>(), noted}) {
+        const ScaledInstance placed = ScaleToMap(points, 641, 497, RandomCityArea(641, 498), kept);
+        check(placed.points.size() == points.size());
+        for (const MapPoint& p : placed.points)
+            check(p.x >= 0 && p.x < 641 && p.y >= 0 && p.y < 497);
+    }
 }
 
 void checkTour(const TsplibTour& tour)
@@ -68,10 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkInstance(*read);
     else
         check(!std::get<TsplibError>(instance).message.empty());
-    const auto tour = ReadTour(file);
-    if (const auto* read = std::get_if<TsplibTour>(&tour))
-        checkTour(*read);
-    else
-        check(!std::get<TsplibError>(tour).message.empty());
+    // Read alone, and as for an instance on the map, whose count (0 to beyond the largest)
+    // comes from the input's size, so that a tour without DIMENSION is read both ways.
+    const int shown = static_cast<int>(size % (MaxCities + 2));
+    for (const int cities : {0, shown}) {
+        const auto tour = ReadTour(file, cities);
+        if (const auto* read = std::get_if<TsplibTour>(&tour))
+            checkTour(*read);
+        else
+            check(!std::get<TsplibError>(tour).message.empty());
+    }
     return 0;
 }

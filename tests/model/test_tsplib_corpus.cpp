@@ -7,7 +7,9 @@
 // The seed corpus of the fuzz run, tests/model/tsplib_corpus/, read as the program reads a
 // file: each through the reader of its kind (.tsp or .tour), which takes the files named
 // good_* and refuses those named bad_* with a message and a line in the file, and through
-// the other reader, which must give one or the other without failing.
+// the other reader, which must give one or the other without failing. The corpus holds the
+// deviations of files met in the wild that the readers take (good_*) and what they refuse as
+// ambiguous (bad_*); its tours are read as for its instance of five cities on the map.
 class TestTsplibCorpus : public QObject
 {
     Q_OBJECT
@@ -41,7 +43,7 @@ void TestTsplibCorpus::seeds()
 
     const bool instance = name.endsWith(".tsp");
     const auto tsp = ReadTsp(text);
-    const auto tour = ReadTour(text);
+    const auto tour = ReadTour(text, 5);
     const TsplibError* error =
         instance ? std::get_if<TsplibError>(&tsp) : std::get_if<TsplibError>(&tour);
     if (name.startsWith("good_")) {

@@ -56,6 +56,8 @@ private slots:
     void readsTours();
     void refusesBadTours_data();
     void refusesBadTours();
+    void keepsWhatASaveWritesBack_data();
+    void keepsWhatASaveWritesBack();
     void realNumbers_data();
     void realNumbers();
     void quotesWhatItShows_data();
@@ -99,6 +101,17 @@ void TestTsplibReader::readsInstances_data()
     QTest::newRow("fixed edges, either way round")
         << head + coords + "FIXED_EDGES_SECTION\n1 2\n 3  2\n-1\nEOF\n"
         << three + "1-2,3-2";
+    QTest::newRow("fixed edges ended by EOF instead of -1")
+        << head + coords + "FIXED_EDGES_SECTION\n2 1\nEOF\n"
+        << three + "2-1";
+    QTest::newRow("coordinates ended by -1") << head + coords + "-1\nFIXED_EDGES_SECTION\n1 3\n-1\n"
+                                             << three + "1-3";
+    QTest::newRow("lone CR line ends, as old Macintosh programs write them")
+        << QByteArray(head + coords + "EOF\n").replace('\n', '\r') << three;
+    QTest::newRow("blanks and tabs before the colon")
+        << QByteArray("NAME \t: t\nTYPE\t:TSP\nDIMENSION   : 3\nEDGE_WEIGHT_TYPE\t : EUC_2D\n") +
+               coords
+        << three;
     QTest::newRow("fixed edges before the coordinates")
         << head + "FIXED_EDGES_SECTION\n1 3\n-1\n" + coords << three + "1-3";
     QTest::newRow("optional keywords of the format")
@@ -212,7 +225,6 @@ void TestTsplibReader::refusesBadInstances_data()
     row("fixed edge to an unknown id", full + "FIXED_EDGES_SECTION\n1 4\n-1\n", 8, "„4“");
     row("city linked to itself", full + "FIXED_EDGES_SECTION\n2 2\n-1\n", 8, "samo se sebou");
     row("fixed edge twice", full + "FIXED_EDGES_SECTION\n1 2\n2 1\n-1\n", 9, "podruhé");
-    row("fixed edges without -1", full + "FIXED_EDGES_SECTION\n1 2\nEOF\n", 9, "-1");
     row("fixed edges without -1 at the end", full + "FIXED_EDGES_SECTION\n1 2\n", 8, "-1");
     row("fixed edge of three ids", full + "FIXED_EDGES_SECTION\n1 2 3\n-1\n", 8, "dvojice");
     row("fixed edges before DIMENSION", "FIXED_EDGES_SECTION\n", 1, "před DIMENSION");
@@ -220,8 +232,8 @@ void TestTsplibReader::refusesBadInstances_data()
         "mimo část");
     // Lines.
     row("overlong line", d3 + "COMMENT : " + QByteArray(2000, 'x') + "\n", 2, "delší než 1024");
-    row("a lone CR inside a line", QByteArray("DIMENSION : 3\rEDGE_WEIGHT_TYPE : EUC_2D\n"), 1,
-        "bajt 0x0D");
+    row("a lone CR ends a line, what follows it stands alone",
+        QByteArray("DIMENSION : 3\r4\nEDGE_WEIGHT_TYPE : EUC_2D\n"), 2, "mimo část s daty");
 }
 
 void TestTsplibReader::refusesBadInstances()
@@ -264,27 +276,42 @@ void TestTsplibReader::refusesWhatIsTooLarge()
 void TestTsplibReader::readsTours_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("shown"); // the cities of the instance loaded
     QTest::addColumn<QString>("tour");
 
     QTest::newRow("one id a line")
         << QByteArray("NAME : t.tour\nTYPE : TOUR\nDIMENSION : 3\nTOUR_SECTION\n2\n3\n1\n-1\nEOF\n")
-        << "t.tour|3@3|2@5 3@6 1@7";
+        << 0 << "t.tour|3@3|2@5 3@6 1@7";
     QTest::newRow("several ids a line, -1 after them")
-        << QByteArray("TYPE:TOUR\r\nDIMENSION: 4\r\nTOUR_SECTION\r\n4 2\t3\r\n\r\n1 -1\r\n")
+        << QByteArray("TYPE:TOUR\r\nDIMENSION: 4\r\nTOUR_SECTION\r\n4 2\t3\r\n\r\n1 -1\r\n") << 0
         << "|4@2|4@4 2@4 3@4 1@6";
     QTest::newRow("the list of tours closed by a second -1")
-        << QByteArray("DIMENSION : 2\nTOUR_SECTION\n1\n2\n-1\n-1\nEOF\n") << "|2@1|1@3 2@4";
+        << QByteArray("DIMENSION : 2\nTOUR_SECTION\n1\n2\n-1\n-1\nEOF\n") << 0 << "|2@1|1@3 2@4";
     QTest::newRow("comments, small letters, a BOM")
         << QByteArray("\xEF\xBB\xBF"
                       "comment : x\ntype : tour\ndimension : 2\ntour_section\n2 1\n-1\n")
-        << "|2@3|2@5 1@5";
+        << 0 << "|2@3|2@5 1@5";
+    QTest::newRow("no DIMENSION: the count of the instance loaded")
+        << QByteArray("NAME : t.opt.tour\nCOMMENT : Optimal tour\nTYPE : TOUR\nTOUR_SECTION\n"
+                      "3\n1\n2\n-1\nEOF\n")
+        << 3 << "t.opt.tour|3@0|3@5 1@6 2@7";
+    QTest::newRow("DIMENSION given wins over the count loaded")
+        << QByteArray("DIMENSION : 2\nTOUR_SECTION\n2 1\n-1\n") << 7 << "|2@1|2@3 1@3";
+    QTest::newRow("no -1 before EOF")
+        << QByteArray("DIMENSION : 3\nTOUR_SECTION\n1 2 3\nEOF\n") << 0 << "|3@1|1@3 2@3 3@3";
+    QTest::newRow("no -1 at the end of the file")
+        << QByteArray("DIMENSION : 3\nTOUR_SECTION\n3\n2\n1") << 0 << "|3@1|3@3 2@4 1@5";
+    QTest::newRow("closed by the first city again")
+        << QByteArray("DIMENSION : 3\nTOUR_SECTION\n2 3 1\n2\n-1\nEOF\n") << 0
+        << "|3@1|2@3 3@3 1@3";
 }
 
 void TestTsplibReader::readsTours()
 {
     QFETCH(QByteArray, file);
+    QFETCH(int, shown);
     QFETCH(QString, tour);
-    const auto read = ReadTour(std::string_view(file.constData(), file.size()));
+    const auto read = ReadTour(std::string_view(file.constData(), file.size()), shown);
     if (const auto* error = std::get_if<TsplibError>(&read))
         QFAIL(("refused at line " + std::to_string(error->line) + ": " + error->message).c_str());
     QCOMPARE(QString::fromStdString(idsOf(std::get<TsplibTour>(read))), tour);
@@ -306,11 +333,13 @@ void TestTsplibReader::refusesBadTours_data()
     row("a city twice", d3 + "1 2 1\n-1\n", 4, "podruhé");
     row("an id outside 1..DIMENSION", d3 + "1 2 4\n-1\n", 4, "„4“");
     row("an id that is no number", d3 + "1 two 3\n-1\n", 4, "„two“");
-    row("no -1", d3 + "1 2 3\nEOF\n", 5, "-1");
-    row("no -1 at the end", d3 + "1 2 3\n", 4, "-1");
+    row("a city missing, no -1 before EOF", d3 + "1 2\nEOF\n", 5, "-1");
+    row("a city missing, no -1 at the end", d3 + "1 2\n", 4, "-1");
+    row("the first city again before the others", d3 + "1 2 1 3\n-1\n", 4, "podruhé");
+    row("the first city again twice", d3 + "1 2 3 1 1\n-1\n", 4, "podruhé");
     row("ids after -1 on its line", d3 + "1 2 3 -1 4\n", 4, "Za -1");
     row("a second tour", d3 + "1 2 3\n-1\n3 2 1\n-1\n", 6, "víc okružních cest");
-    row("DIMENSION missing", "TOUR_SECTION\n1\n-1\n", 1, "před DIMENSION");
+    row("DIMENSION missing, no instance loaded", "TOUR_SECTION\n1\n-1\n", 1, "před DIMENSION");
     row("TOUR_SECTION missing", "DIMENSION : 3\nEOF\n", 0, "chybí TOUR_SECTION");
     row("DIMENSION above 100", "DIMENSION : 500\n", 1, "1 až 100");
     row("coordinates in a tour", "DIMENSION : 3\nNODE_COORD_SECTION\n", 2, "nečte");
@@ -326,6 +355,48 @@ void TestTsplibReader::refusesBadTours()
     const TsplibError& error = std::get<TsplibError>(read);
     QVERIFY2(QString::fromStdString(error.message).contains(message), error.message.c_str());
     QCOMPARE(error.line, line);
+}
+
+void TestTsplibReader::keepsWhatASaveWritesBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("comments");
+    QTest::addColumn<QString>("types");
+    QTest::addColumn<QStringList>("unkept");
+    QTest::newRow("comments in order, blanks inside kept")
+        << QByteArray("COMMENT : a  b\n") + head + "COMMENT: c\ncomment :\n" + coords
+        << QStringList{"a  b", "c", ""} << "|" << QStringList();
+    QTest::newRow("types as the file writes them")
+        << head + "node_coord_type : twod_coords\nDISPLAY_DATA_TYPE : NO_DISPLAY\n" + coords
+        << QStringList() << "twod_coords|NO_DISPLAY" << QStringList();
+    QTest::newRow("a name that is no text")
+        << QByteArray("NAME : M\xECsto\nDIMENSION : 3\nEDGE_WEIGHT_TYPE : EUC_2D\n") + coords
+        << QStringList() << "|" << QStringList{"NAME, který není čitelný text"};
+    QTest::newRow("text after EOF") << head + coords + "EOF\n\nzbytek\n"
+                                    << QStringList() << "|" << QStringList{"text za EOF"};
+    QTest::newRow("blank lines after EOF") << head + coords + "EOF\n \n\t\n"
+                                           << QStringList() << "|" << QStringList();
+}
+
+void TestTsplibReader::keepsWhatASaveWritesBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, comments);
+    QFETCH(QString, types);
+    QFETCH(QStringList, unkept);
+    const auto read = ReadTsp(std::string_view(file.constData(), file.size()));
+    QVERIFY(std::holds_alternative<TsplibInstance>(read));
+    const TsplibInstance& instance = std::get<TsplibInstance>(read);
+    const auto list = [](const std::vector<std::string>& texts) {
+        QStringList shown;
+        for (const std::string& text : texts)
+            shown << QString::fromStdString(text);
+        return shown;
+    };
+    QCOMPARE(list(instance.comments), comments);
+    QCOMPARE(QString::fromStdString(instance.nodeCoordType + "|" + instance.displayDataType),
+             types);
+    QCOMPARE(list(instance.unkept), unkept);
 }
 
 void TestTsplibReader::realNumbers_data()

@@ -6,7 +6,15 @@
 
 namespace {
 
-const TsplibInstance withEdges = {"", {{3, 40, 50}, {1, 0, 640}, {2, 12.5, -3}}, {{1, 3}, {2, 1}}};
+const TsplibInstance withEdges = [] {
+    TsplibInstance instance;
+    instance.cities = {{3, 40, 50}, {1, 0, 640}, {2, 12.5, -3}};
+    instance.fixedEdges = {{1, 3}, {2, 1}};
+    instance.comments = {"Trasimo: pixely", "dvě\nřádky"};
+    instance.nodeCoordType = "twod_coords";
+    instance.displayDataType = "COORD_DISPLAY";
+    return instance;
+}();
 
 } // namespace
 
@@ -25,10 +33,13 @@ private slots:
 void TestTsplibWriter::writesInstance()
 {
     QCOMPARE(WriteTsp(withEdges, "cesta"), std::string("NAME : cesta\n"
-                                                       "COMMENT : Trasimo\n"
+                                                       "COMMENT : Trasimo: pixely\n"
+                                                       "COMMENT : dvě řádky\n"
                                                        "TYPE : TSP\n"
                                                        "DIMENSION : 3\n"
                                                        "EDGE_WEIGHT_TYPE : EUC_2D\n"
+                                                       "NODE_COORD_TYPE : twod_coords\n"
+                                                       "DISPLAY_DATA_TYPE : COORD_DISPLAY\n"
                                                        "NODE_COORD_SECTION\n"
                                                        "3 40 50\n"
                                                        "1 0 640\n"
@@ -38,8 +49,9 @@ void TestTsplibWriter::writesInstance()
                                                        "2 1\n"
                                                        "-1\n"
                                                        "EOF\n"));
-    const TsplibInstance noEdges{"", {{1, 7, 8}}, {}};
-    QCOMPARE(WriteTsp(noEdges, ""), std::string("COMMENT : Trasimo\nTYPE : TSP\nDIMENSION : 1\n"
+    TsplibInstance noEdges;
+    noEdges.cities = {{1, 7, 8}};
+    QCOMPARE(WriteTsp(noEdges, ""), std::string("TYPE : TSP\nDIMENSION : 1\n"
                                                 "EDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n"
                                                 "1 7 8\nEOF\n"));
 }
@@ -76,7 +88,8 @@ void TestTsplibWriter::readsBackWhatItWrote()
     for (int id = 1; id <= MaxCities; ++id)
         hundred.cities.push_back({MaxCities + 1 - id, id * 6.25, 1e9 / id});
     for (int id = 2; id <= MaxCities; ++id)
-        hundred.fixedEdges.push_back({id - 1, id});
+        hundred.fixedEdges.push_back({id, id - 1});
+    hundred.comments = {"Trasimo: pixely; kresba okruh", "", "Города ×"};
     const std::string_view asked(name.constData(), name.size());
 
     const auto read = ReadTsp(WriteTsp(hundred, asked));
@@ -85,6 +98,8 @@ void TestTsplibWriter::readsBackWhatItWrote()
     QCOMPARE(instance.name, nameRead.toStdString());
     QVERIFY(instance.cities == hundred.cities);
     QVERIFY(instance.fixedEdges == hundred.fixedEdges);
+    QVERIFY(instance.comments == hundred.comments);
+    QVERIFY(instance.unkept.empty());
 
     const auto tour = ReadTour(WriteTour(hundred, asked));
     QVERIFY(std::holds_alternative<TsplibTour>(tour));

@@ -42,6 +42,8 @@ private slots:
     void boxIsADialogOfTheWindowInUse();
     void boxShowsTheIconOfItsKind_data();
     void boxShowsTheIconOfItsKind();
+    void questionGivesTheAnswerChosen_data();
+    void questionGivesTheAnswerChosen();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -52,6 +54,7 @@ void TestMessage::init()
     app = std::make_unique<AppFixture>();
     // The boxes are shown here, not answered by the fixture.
     SetMessageHook(nullptr);
+    SetQuestionHook(nullptr);
 }
 
 void TestMessage::cleanup()
@@ -187,6 +190,57 @@ void TestMessage::boxShowsTheIconOfItsKind()
     shownButtons.sort();
     QCOMPARE(shownButtons, buttons);
     QVERIFY(cautiousDefault);
+}
+
+void TestMessage::questionGivesTheAnswerChosen_data()
+{
+    QTest::addColumn<QString>("action"); // a key, or a button's text to click
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Return: the first, the default") << "Return" << 0;
+    QTest::newRow("Escape: the one named for it") << "Escape" << 2;
+    QTest::newRow("the close box: as Escape") << "close" << 2;
+    QTest::newRow("a click on the second") << "Neukládat" << 1;
+    QTest::newRow("a click on the third") << "Zrušit" << 2;
+}
+
+void TestMessage::questionGivesTheAnswerChosen()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    Form1->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form1->window()));
+    QStringList texts;
+    QString defaultText;
+    QTimer inBox;
+    inBox.setSingleShot(true);
+    connect(&inBox, &QTimer::timeout, [&] {
+        QMessageBox* box = nullptr;
+        if (!QTest::qWaitFor([&box] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box && QApplication::activeWindow() == box;
+            }))
+            return;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (action == "Return")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (action == "Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (action == "close")
+            box->close();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == action)
+                button->click();
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 1000))
+            box->done(0); // the test goes on and says what failed
+    });
+    inBox.start(0);
+    const std::size_t chosen = AskQuestion("Uložit změny?", {"Uložit", "Neukládat", "Zrušit"}, 2);
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"Neukládat", "Uložit", "Zrušit"}));
+    QCOMPARE(defaultText, QString("Uložit"));
+    QCOMPARE(int(chosen), answer);
 }
 
 QTEST_MAIN(TestMessage)

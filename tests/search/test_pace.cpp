@@ -11,6 +11,7 @@
 #include "support/ui_input.h"
 
 #include <QTest>
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -438,9 +439,11 @@ void TestPace::runsOfOverAnHourAskFirst()
     paceItem(pace).Click();
     const QStringList before = cells(Form2->SG);
     std::vector<std::string> asked;
-    SetQuestionHook([&](const std::string& question) {
+    SetQuestionHook([&](const std::string& question, const std::vector<std::string>& answers) {
         asked.push_back(question);
-        return yes;
+        const std::size_t chosen =
+            std::find(answers.begin(), answers.end(), yes ? "Ano" : "Ne") - answers.begin();
+        return chosen;
     });
     int steps = 0;
     SetPumpHook(app->app(), [&] {

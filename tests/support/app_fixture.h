@@ -16,19 +16,30 @@ struct PlatformServices
 };
 
 // A fresh program for one test: the application object and every window, created as at
-// start-up. Message boxes are answered at once and their texts kept.
+// start-up. Message boxes are answered at once and their texts kept; questions too, with the
+// answer numbered `answer` (the first unless a test says otherwise).
 class AppFixture
 {
 public:
     AppFixture()
     {
         SetMessageHook([this](const std::string& text) { messages.push_back(text); });
+        SetQuestionHook([this](const std::string& text, const std::vector<std::string>&) {
+            questions.push_back(text);
+            return answer;
+        });
         app_.ShowMainForm();
     }
     TApplication& app() { return app_; }
-    ~AppFixture() { SetMessageHook(nullptr); }
+    ~AppFixture()
+    {
+        SetMessageHook(nullptr);
+        SetQuestionHook(nullptr);
+    }
 
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::size_t answer = 0;
 
 private:
     int argc_ = 1;
