@@ -182,6 +182,9 @@ void TestUndo::sequencesUndoneAndRedone()
         run(command);
         after.push_back(shownNow());
     }
+    // The set-up buttons exclude each other for good: undo enables neither again.
+    const bool generateEnabled = Form1->Button1.Enabled();
+    const bool manualEnabled = Form1->Button3.Enabled();
     for (int i = static_cast<int>(commands.size()); i > 0; --i) {
         QVERIFY2(Form1->Zpet1->Enabled(), qPrintable(commands[i - 1]));
         undoKey();
@@ -189,6 +192,8 @@ void TestUndo::sequencesUndoneAndRedone()
         QVERIFY2(mapPicture() == after[i - 1].map, qPrintable("map before " + commands[i - 1]));
     }
     QVERIFY(!Form1->Zpet1->Enabled());
+    QCOMPARE(Form1->Button1.Enabled(), generateEnabled);
+    QCOMPARE(Form1->Button3.Enabled(), manualEnabled);
     for (int i = 1; i <= commands.size(); ++i) {
         QVERIFY(Form1->Znovu1->Enabled());
         redoKey(redo);
