@@ -44,7 +44,11 @@ TUndoHistory::TUndoHistory(int limit) : impl_(std::make_unique<Impl>())
     });
 }
 
-TUndoHistory::~TUndoHistory() = default;
+TUndoHistory::~TUndoHistory()
+{
+    // The stack tells that it empties as it goes; nobody is left to hear it.
+    OnChange = nullptr;
+}
 
 void TUndoHistory::Record(std::function<void()> undo, std::function<void()> redo)
 {
