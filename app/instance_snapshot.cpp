@@ -85,6 +85,14 @@ std::vector<PixelRun> runsOf(const TCanvas& canvas)
 
 void putRuns(TCanvas& canvas, const std::vector<PixelRun>& runs)
 {
+    if (runs.empty()) {
+        // No picture yet then: the map showed white, as a new picture is.
+        const TColor brush = canvas.Brush.Color;
+        canvas.Brush.Color = clWhite;
+        canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+        canvas.Brush.Color = brush;
+        return;
+    }
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(canvas.Width()) * canvas.Height());
     for (const PixelRun& run : runs)
@@ -117,7 +125,9 @@ InstanceSnapshot InstanceSnapshots::Take()
     s.links = cellsOf(Form6->SG);
     s.count = Form1->_PocMest.Position();
     s.map = Form3->Contents;
-    s.picture = runsOf(Form3->I1.Canvas());
+    // Asking for the canvas would make a picture where there is none yet.
+    if (Form3->I1.HasPicture())
+        s.picture = runsOf(Form3->I1.Canvas());
     for (const TLabel* label : labels())
         s.labels.push_back(label->Caption());
     s.bestLength = Form1->BestLength;
@@ -139,6 +149,7 @@ void InstanceSnapshots::Restore(const InstanceSnapshot& s)
     // A brute-force run could not come round to the end of its pattern over other cities.
     Form1->CitiesChanged = true;
     Form3->Dragging = false;
-    putRuns(Form3->I1.Canvas(), s.picture);
+    if (Form3->I1.HasPicture() || !s.picture.empty())
+        putRuns(Form3->I1.Canvas(), s.picture);
     Form3->Contents = s.map;
 }

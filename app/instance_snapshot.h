@@ -39,7 +39,7 @@ struct InstanceSnapshot
     std::shared_ptr<const TableCells> links;
     int count = 0;
     MapContents map;
-    std::vector<PixelRun> picture;
+    std::vector<PixelRun> picture; // none while the map has no picture yet
     std::vector<std::string> labels;
     int bestLength = 0;
     bool operator==(const InstanceSnapshot& other) const;
