@@ -36,10 +36,10 @@ std::shared_ptr<const TableCells> InstanceSnapshots::cellsOf(const CellTable& ta
     cells->rowCount = table.RowCount();
     cells->cols = std::max(table.ColCount(), Margin);
     cells->rows = std::max(table.RowCount(), Margin);
-    cells->cells.reserve(static_cast<std::size_t>(cells->cols) * cells->rows);
     for (int r = 0; r < cells->rows; ++r)
         for (int c = 0; c < cells->cols; ++c)
-            cells->cells.push_back(table.Cell(c, r));
+            if (const std::string& text = table.Cell(c, r); !text.empty())
+                cells->filled.emplace_back(r * cells->cols + c, text);
     k = {&table, table.Version(), cells};
     return cells;
 }
@@ -48,12 +48,14 @@ void InstanceSnapshots::restore(CellTable& table, const std::shared_ptr<const Ta
 {
     const int cols = std::max(cells->cols, std::max(table.ColCount(), Margin));
     const int rows = std::max(cells->rows, std::max(table.RowCount(), Margin));
+    auto next = cells->filled.begin();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const bool stored = r < cells->rows && c < cells->cols;
-            table.SetCell(c, r,
-                          stored ? cells->cells[static_cast<std::size_t>(r) * cells->cols + c]
-                                 : std::string());
+            if (stored && next != cells->filled.end() && next->first == r * cells->cols + c)
+                table.SetCell(c, r, (next++)->second);
+            else
+                table.SetCell(c, r, std::string_view());
         }
     table.SetColCount(cells->colCount);
     table.SetRowCount(cells->rowCount);

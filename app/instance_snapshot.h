@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The text and counts of one table, including the cells kept beyond its counts.
@@ -13,9 +14,9 @@ struct TableCells
 {
     int colCount = 0;
     int rowCount = 0;
-    int cols = 0; // the extent stored below
+    int cols = 0; // the extent looked at: every cell in it not listed below is empty
     int rows = 0;
-    std::vector<std::string> cells; // row by row
+    std::vector<std::pair<int, std::string>> filled; // by index row * cols + col, in order
     bool operator==(const TableCells&) const = default;
 };
 
