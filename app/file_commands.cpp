@@ -78,10 +78,12 @@ void FileCommands::openNow(const std::string& path)
     const FileBytes file = ReadFileStart(path, MaxFileSize + 1);
     if (!file.error.empty())
         return showOpenFault(path, {0, file.error});
-    if (FileSuffix(path) == "tour")
-        openTour(path, file.bytes);
-    else
-        openInstance(path, file.bytes);
+    Form1->Undoable([&] {
+        if (FileSuffix(path) == "tour")
+            openTour(path, file.bytes);
+        else
+            openInstance(path, file.bytes);
+    });
 }
 
 void FileCommands::openInstance(const std::string& path, const std::string& bytes)

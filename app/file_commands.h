@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TMenuItem;
@@ -33,6 +34,10 @@ public:
     // The instance shown is no longer the one of the file opened or saved last (a new set, a
     // new hand-made instance): a save writes the map's pixels again.
     void ForgetOpenedFile();
+    // What is kept of the file opened: an undo takes it with the tables and puts it back with
+    // them, so a save after an undo writes the file the tables show again.
+    const std::optional<OpenedFile>& Opened() const { return opened_; }
+    void RestoreOpened(std::optional<OpenedFile> opened) { opened_ = std::move(opened); }
 
     // Stops a brute-force run, as the stop request does, and opens the file once it has ended:
     // a `.tour` as a round trip for the cities shown, anything else as an instance. A file

@@ -1,11 +1,13 @@
 #include "app/form1.h"
 
 #include "app/file_commands.h"
+#include "app/instance_snapshot.h"
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form4.h"
 #include "model/form6.h"
 #include "platform/random/random.h"
+#include "platform/windows/undo_history.h"
 
 TForm1* Form1 = nullptr;
 
@@ -26,8 +28,10 @@ TForm1::TForm1()
       Spoje2(Data1.Add("Spoje", [this] { Spoje2Click(); })),
       Spoje1(Data1.Add("Spoje všechny", [this] { Spoje1Click(); })),
       e1(MainMenu1.AddMenu("Ř&eš optimální")),
-      eenheuristick1(e1.Add("Řešení heuristické", [this] { eenheuristick1Click(); })),
-      eenbrutlnsilou1(e1.Add("Řešení brutální silou", [this] { eenbrutlnsilou1Click(); })),
+      eenheuristick1(
+          e1.Add("Řešení heuristické", [this] { Undoable([this] { eenheuristick1Click(); }); })),
+      eenbrutlnsilou1(e1.Add("Řešení brutální silou",
+                             [this] { Undoable([this] { eenbrutlnsilou1Click(); }); })),
       Plntempo1((e1.AddSeparator(), e1.Add("Plné tempo", [this] { ChoosePace(Pace::Full); }))),
       Pomaltempo1(e1.Add("Pomalé tempo", [this] { ChoosePace(Pace::Slow); })),
       Pokrocch1(e1.Add("Po krocích", [this] { ChoosePace(Pace::Stepped); })),
@@ -46,8 +50,8 @@ TForm1::TForm1()
     _MinR.SetHint("Nalezený minimální součet spojů - brutální silou");
     _MinRuc.SetHint("Součet spojů - ručně");
     _PocMest.SetArrowNames("Zvýšit počet měst", "Snížit počet měst");
-    Button1.OnClick = [this] { Button1Click(); };
-    Button3.OnClick = [this] { Button3Click(); };
+    Button1.OnClick = [this] { Undoable([this] { Button1Click(); }); };
+    Button3.OnClick = [this] { Undoable([this] { Button3Click(); }); };
     _min.OnDblClick = [this] { _minDblClick(); };
     for (TMenuItem* pace : {&Plntempo1, &Pomaltempo1, &Pokrocch1})
         pace->SetRadioGroup(1);
@@ -78,6 +82,7 @@ void TForm1::FormCreate()
     form3_ = std::make_unique<TForm3>();
     form6_ = std::make_unique<TForm6>();
     Files = std::make_unique<FileCommands>(Soubor1);
+    AddUndoCommands();
     SetTop(0);
     SetLeft(0);
     PlaceBesideMainWindow();

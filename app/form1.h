@@ -6,10 +6,13 @@
 #include "platform/windows/menu.h"
 #include "search/pace.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class FileCommands;
+class InstanceSnapshots;
+class TUndoHistory;
 class TForm2;
 class TForm3;
 class TForm6;
@@ -55,6 +58,9 @@ public:
     TMenuItem& Npovda1;
     TMenuItem& Npovda2;
     TMenuItem& Oprogramu1;
+    // "Zpět" and "Znovu" in "Soubor", added with the file commands.
+    TMenuItem* Zpet1 = nullptr;
+    TMenuItem* Znovu1 = nullptr;
 
     // Length of the best round trip recorded; never reset.
     int BestLength = 0;
@@ -87,6 +93,13 @@ public:
     // Help (app/)
     void Npovda2Click();
     void Oprogramu1Click();
+    // Undo and redo (app/)
+    // Runs a command the user gave and records what it changed of the instance, to be taken
+    // back and made again. A command given while another runs (during a search's run) belongs
+    // to that one; nothing can be undone or redone until the outermost has ended.
+    void Undoable(const std::function<void()>& command);
+    void Zpet1Click();
+    void Znovu1Click();
 
     // Set-up commands (app/)
     void Button1Click();
@@ -145,11 +158,18 @@ public:
 
 private:
     void PlaceBesideMainWindow();
+    void AddUndoCommands();
+    void ShowWhatCanBeUndone();
 
     // The windows created in FormCreate, owned by the main window.
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm6> form6_;
+
+    std::unique_ptr<InstanceSnapshots> snapshots_;
+    std::unique_ptr<TUndoHistory> history_;
+    // How many commands given through Undoable are running, one inside another.
+    int commandDepth_ = 0;
 };
 
 extern TForm1* Form1;

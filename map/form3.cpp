@@ -1,13 +1,29 @@
 #include "map/form3.h"
 
+#include "app/form1.h"
+
 TForm3* Form3 = nullptr;
+
+namespace {
+
+// What the user changes on the map can be undone, once the main window keeps the changes.
+void undoable(const std::function<void()>& command)
+{
+    if (Form1)
+        Form1->Undoable(command);
+    else
+        command();
+}
+
+} // namespace
 
 TForm3::TForm3()
     : TForm("Mapa"), I1(*this, 0, 0, 641, 497),
       Hamiltonovskcesta1(
           PopupMenu1.Add("Hamiltonovská cesta?", [this] { Hamiltonovskcesta1Click(); })),
       Spotidlkuspoje1(PopupMenu1.Add("Spočti délku spoje", [this] { Spotidlkuspoje1Click(); })),
-      Nulujispoje1(PopupMenu1.Add("Nuluji spoje", [this] { Nulujispoje1Click(); }))
+      Nulujispoje1(
+          PopupMenu1.Add("Nuluji spoje", [this] { undoable([this] { Nulujispoje1Click(); }); }))
 {
     Form3 = this;
     SetFixedClientSize(641, 498);
@@ -20,7 +36,7 @@ TForm3::TForm3()
     };
     I1.OnMouseMove = [this](TShiftState s, int x, int y) { I1MouseMove(s, x, y); };
     I1.OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { I1MouseUp(b, s, x, y); };
-    I1.OnDblClick = [this] { I1DblClick(); };
+    I1.OnDblClick = [this] { undoable([this] { I1DblClick(); }); };
     FormCreate();
 }
 

@@ -87,16 +87,19 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
     eraseBand(*this);
     if (b <= 0 || a <= 0 || a == b)
         return;
-    const CellTable& cities = Form2->SG;
-    EndX = cities.CellInt(1, a);
-    EndY = cities.CellInt(2, a);
-    drawBand(*this); // the link is drawn inverted, like the band
-    I1.Canvas().Pen.Mode = SavedPenMode;
-    const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b),
-                                       cities.CellInt(1, a), cities.CellInt(2, a));
-    recordLink(Form6->SG, RowKey(cities, a), RowKey(cities, b), length);
-    ++Contents.manualLinks;
-    Contents.drawnLinks.emplace_back(cities.Cell(0, b), cities.Cell(0, a));
+    // The link can be undone; the band is off the picture already.
+    Form1->Undoable([&] {
+        const CellTable& cities = Form2->SG;
+        EndX = cities.CellInt(1, a);
+        EndY = cities.CellInt(2, a);
+        drawBand(*this); // the link is drawn inverted, like the band
+        I1.Canvas().Pen.Mode = SavedPenMode;
+        const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b),
+                                           cities.CellInt(1, a), cities.CellInt(2, a));
+        recordLink(Form6->SG, RowKey(cities, a), RowKey(cities, b), length);
+        ++Contents.manualLinks;
+        Contents.drawnLinks.emplace_back(cities.Cell(0, b), cities.Cell(0, a));
+    });
 }
 
 void TForm3::I1DblClick()

@@ -497,6 +497,15 @@ const std::uint32_t* TCanvas::Bits() const
     return impl_->pixels.data();
 }
 
+void TCanvas::PutBits(const std::vector<std::uint32_t>& pixels)
+{
+    if (pixels.size() != impl_->pixels.size() || pixels.empty())
+        return;
+    impl_->realize();
+    std::copy(pixels.begin(), pixels.end(), impl_->pixels.begin());
+    impl_->drew({0, 0, width_, height_});
+}
+
 void TCanvas::TakeChanges(const std::function<void(int, int, int, int)>& each)
 {
     impl_->realize();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // A raster picture with a drawing state that persists between operations. Lines are
 // rasterised here, pixel by pixel, so their meaning is exact: LineTo leaves the end pixel
@@ -45,6 +46,9 @@ public:
     // 0x00RRGGBB; a point outside the picture reads as 0.
     std::uint32_t Pixel(int x, int y) const;
     const std::uint32_t* Bits() const; // rows of Width() pixels, 0xFFRRGGBB
+    // Puts back a whole picture that Bits() gave: Width() times Height() pixels. A picture of
+    // another size changes nothing.
+    void PutBits(const std::vector<std::uint32_t>& pixels);
 
     // Told the bounding box of each change (left, top, right, bottom exclusive), already
     // clipped to the picture; an operation that paints nothing tells nothing.

@@ -126,6 +126,14 @@ void TMenuItem::SetShortCut(std::string_view keys)
     impl_->action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
+void TMenuItem::AddShortCut(std::string_view keys)
+{
+    QList<QKeySequence> all = impl_->action->shortcuts();
+    all.append(QKeySequence(toQString(keys), QKeySequence::PortableText));
+    impl_->action->setShortcuts(all);
+    impl_->action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
 std::string TMenuItem::ShortCut() const
 {
     return impl_->action->shortcut().toString(QKeySequence::PortableText).toStdString();

@@ -39,6 +39,8 @@ public:
     bool Checked() const;
     // Works in every window of the program.
     void SetShortCut(std::string_view keys);
+    // One more key combination for the same command, beside those set.
+    void AddShortCut(std::string_view keys);
     std::string ShortCut() const;
     std::function<void()> OnClick;
 

@@ -126,7 +126,8 @@ void TestStartup::captionsAndControls()
 void TestStartup::menuCaptionsInOrder()
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"Soubor", {"Otevřít…", "Uložit…", "Uložit okružní cestu…", "Uložit obrázek mapy…"}},
+        {"Soubor",
+         {"Otevřít…", "Uložit…", "Uložit okružní cestu…", "Uložit obrázek mapy…", "Zpět", "Znovu"}},
         {"Okna",
          {"Tabulka souřadnice měst", "Tabulka vzdálenosti měst - pro náhodné", "Obrázek mapy měst",
           "Tabulka vzdálenosti měst - pro ruční zadání", "Konec"}},
