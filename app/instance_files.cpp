@@ -69,7 +69,6 @@ void addLink(int rowA, int rowB)
     const int length = Form1->Distance(xa, ya, xb, yb);
     Form6->SG.SetCellInt(rowB, rowA, length);
     Form6->SG.SetCellInt(rowA, rowB, length);
-    ++Form3->Contents.manualLinks;
     Form3->Contents.drawnLinks.emplace_back(cities.Cell(0, rowA), cities.Cell(0, rowB));
 }
 

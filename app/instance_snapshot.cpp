@@ -113,10 +113,8 @@ bool InstanceSnapshot::operator==(const InstanceSnapshot& other) const
     };
     return same(cities, other.cities) && same(distances, other.distances) &&
            same(base, other.base) && same(best, other.best) && same(links, other.links) &&
-           count == other.count && map.cities == other.map.cities && map.tour == other.map.tour &&
-           map.allLinks == other.map.allLinks && map.manualLinks == other.map.manualLinks &&
-           labels == other.labels && bestLength == other.bestLength &&
-           opened.has_value() == other.opened.has_value() &&
+           count == other.count && map == other.map && labels == other.labels &&
+           bestLength == other.bestLength && opened.has_value() == other.opened.has_value() &&
            (!opened || opened->path == other.opened->path);
 }
 

@@ -26,8 +26,8 @@ std::string MapContents::Describe() const
         add("okružní cesta");
     if (allLinks)
         add("všechna spojení");
-    if (manualLinks > 0)
-        add(counted(manualLinks, "ručně zadaný spoj", "ručně zadané spoje",
+    if (!drawnLinks.empty())
+        add(counted(static_cast<int>(drawnLinks.size()), "ručně zadaný spoj", "ručně zadané spoje",
                     "ručně zadaných spojů"));
     if (lines.empty())
         return text + ", bez spojů";

@@ -13,7 +13,6 @@ struct MapContents
     bool tour = false;
     int tourCities = 0; // the cities of the round trip last drawn: the first ones of the table
     bool allLinks = false;
-    int manualLinks = 0;
     // The links drawn by hand, by the names of their two cities in the order they were drawn
     // (from the city dragged from): a line's end pixel is left out, so which way a link was
     // drawn shows on the picture.
@@ -21,6 +20,7 @@ struct MapContents
 
     // The map cleared: nothing on it.
     void Clear() { *this = MapContents(); }
+    bool operator==(const MapContents&) const = default;
     // In Czech, as the map's description for a screen reader, e.g. "6 měst a okružní cesta".
     std::string Describe() const;
 };

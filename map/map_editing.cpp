@@ -97,7 +97,6 @@ void TForm3::I1MouseUp(TMouseButton, TShiftState, int x, int y)
         const int length = Form1->Distance(cities.CellInt(1, b), cities.CellInt(2, b),
                                            cities.CellInt(1, a), cities.CellInt(2, a));
         recordLink(Form6->SG, RowKey(cities, a), RowKey(cities, b), length);
-        ++Contents.manualLinks;
         Contents.drawnLinks.emplace_back(cities.Cell(0, b), cities.Cell(0, a));
     });
 }

@@ -49,7 +49,8 @@ void TestMapContents::describesWhatTheMapShows()
     contents.cities = cities;
     contents.tour = tour;
     contents.allLinks = allLinks;
-    contents.manualLinks = manualLinks;
+    // Only how many links were drawn by hand counts here, not which.
+    contents.drawnLinks.assign(static_cast<std::size_t>(manualLinks), {"A", "B"});
     QCOMPARE(QString::fromStdString(contents.Describe()), expected);
 }
 
@@ -60,7 +61,6 @@ void TestMapContents::clearLeavesNothing()
     contents.tour = true;
     contents.tourCities = 6;
     contents.allLinks = true;
-    contents.manualLinks = 2;
     contents.drawnLinks = {{"A", "B"}, {"C", "A"}};
     contents.Clear();
     QCOMPARE(QString::fromStdString(contents.Describe()), QString("žádné město, bez spojů"));
