@@ -124,6 +124,11 @@ void TellAssistiveTechnologyEverything()
     all.busy = false;
 }
 
+std::chrono::steady_clock::time_point LastToldToAssistiveTechnology()
+{
+    return notes().lastTold;
+}
+
 void GatherToolkitNotices()
 {
     static const bool installed = [] {

@@ -36,6 +36,10 @@ void ForgetAssistiveNotices(AssistiveNotices& widget);
 void TellAssistiveTechnologyIfDue();
 // Tells everything noted, at once.
 void TellAssistiveTechnologyEverything();
+// For tests: when the notes were last told. A listener's own clock reads later, by however
+// long the telling took to reach it, and so cannot tell the pace of the telling apart from
+// the load of the machine.
+std::chrono::steady_clock::time_point LastToldToAssistiveTechnology();
 
 // The toolkit's own widgets tell assistive technology themselves: from now on the label
 // captions they announce are noted like ours and told with them. Installed once.

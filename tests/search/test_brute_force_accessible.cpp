@@ -105,7 +105,7 @@ void TestBruteForceAccessible::cityTableReadsAsDrawnDuringAndAfterARun()
     std::vector<Clock::time_point> notices; // of the city table
     ListenAsAssistiveTechnology([&](QAccessibleEvent& event) {
         if (event.object() == grid && event.type() == QAccessible::TableModelChanged)
-            notices.push_back(Clock::now());
+            notices.push_back(LastToldToAssistiveTechnology());
     });
     int steps = 0;
     int readsAsDrawn = 0;
