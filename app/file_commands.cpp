@@ -78,29 +78,43 @@ void FileCommands::openNow(const std::string& path)
     const FileBytes file = ReadFileStart(path, MaxFileSize + 1);
     if (!file.error.empty())
         return showOpenFault(path, {0, file.error});
-    Form1->Undoable([&] {
-        if (FileSuffix(path) == "tour")
-            openTour(path, file.bytes);
-        else
-            openInstance(path, file.bytes);
-    });
-}
-
-void FileCommands::openInstance(const std::string& path, const std::string& bytes)
-{
-    const std::variant<TsplibInstance, TsplibError> read = ReadTsp(bytes);
+    // A round trip read only orders the cities shown, as a search does: the same file gives
+    // it again.
+    if (FileSuffix(path) == "tour")
+        return Form1->Undoable([&] { openTour(path, file.bytes); }, Change::Result);
+    const std::variant<TsplibInstance, TsplibError> read = ReadTsp(file.bytes);
     if (const auto* error = std::get_if<TsplibError>(&read))
         return showOpenFault(path, *error);
-    const TsplibInstance& instance = std::get<TsplibInstance>(read);
+    // Asked only about a file that can take the instance's place.
+    if (!Form1->MayLeaveInstance())
+        return;
+    Form1->Undoable(
+        [&] {
+            const InstancePlacement placement = openInstance(path, std::get<TsplibInstance>(read));
+            if (placement.scaled)
+                ShowMessage(ScalingNotice(placement.factor), MessageKind::Warning);
+        },
+        Change::NewInstance);
+}
+
+void FileCommands::LoadRecovered(const TsplibInstance& instance)
+{
+    // How its units were scaled was said when its file was opened.
+    Form1->Undoable([&] { openInstance({}, instance); }, Change::Recovered);
+}
+
+InstancePlacement FileCommands::openInstance(const std::string& path,
+                                             const TsplibInstance& instance)
+{
     const InstancePlacement placement = LoadInstance(instance);
     opened_ = KeptFromFile(path, instance, placement.placement);
     Form1->CitiesChanged = true;
-    proposedStem_ = instance.name.empty() ? FileStem(path) : instance.name;
+    if (!instance.name.empty() || !path.empty())
+        proposedStem_ = instance.name.empty() ? FileStem(path) : instance.name;
     for (char& ch : proposedStem_)
         if (ch == '/' || ch == '\\' || ch == ':')
             ch = '_';
-    if (placement.scaled)
-        ShowMessage(ScalingNotice(placement.factor), MessageKind::Warning);
+    return placement;
 }
 
 void FileCommands::openTour(const std::string& path, const std::string& bytes)
@@ -116,9 +130,9 @@ void FileCommands::openTour(const std::string& path, const std::string& bytes)
                 std::to_string(std::get<int>(applied)) + " pixelů mapy.");
 }
 
-void FileCommands::Save()
+bool FileCommands::Save()
 {
-    saveText("Uložit instanci", "tsp", instances.name, false);
+    return saveText("Uložit instanci", "tsp", instances.name, false);
 }
 
 void FileCommands::SaveTour()
@@ -132,19 +146,21 @@ void FileCommands::ForgetOpenedFile()
 }
 
 // Saves what the tables show when the command is chosen, during a brute-force run too.
-void FileCommands::saveText(const std::string& title, const std::string& suffix,
+bool FileCommands::saveText(const std::string& title, const std::string& suffix,
                             const std::string& filterName, bool tour)
 {
     // A copy: whatever happens while the dialog is open, the save is of what was shown.
     const std::optional<OpenedFile> kept = opened_;
     const OpenedFile* opened = kept ? &*kept : nullptr;
     const std::variant<TsplibInstance, TsplibError> current = CurrentInstance(opened);
-    if (const auto* error = std::get_if<TsplibError>(&current))
-        return ShowMessage(error->message, MessageKind::Warning);
+    if (const auto* error = std::get_if<TsplibError>(&current)) {
+        ShowMessage(error->message, MessageKind::Warning);
+        return false;
+    }
     const std::optional<std::string> path = ChooseFileToSave(
         title, proposedStem_ + "." + suffix, suffix, {{filterName, "*." + suffix}, allFiles});
     if (!path)
-        return;
+        return false;
     const TsplibInstance& instance = std::get<TsplibInstance>(current);
     const std::string stem = FileStem(*path);
     // The instance keeps its NAME under the name proposed for it; another name chosen names it.
@@ -157,19 +173,23 @@ void FileCommands::saveText(const std::string& title, const std::string& suffix,
         if (AskQuestion("Soubor „" + FileName(*path) + "“ obsahuje i to, co program neukládá (" +
                             lost + "). Uložením se to ze souboru ztratí. Uložit přesto?",
                         {"Uložit", "Neukládat"}, 1) != 0)
-            return;
+            return false;
     }
     const std::string text = tour ? WriteTour(instance, name) : WriteTsp(instance, name);
-    if (const std::string fault = SaveFileWhole(*path, text); !fault.empty())
-        return showSaveFault(*path, fault);
+    if (const std::string fault = SaveFileWhole(*path, text); !fault.empty()) {
+        showSaveFault(*path, fault);
+        return false;
+    }
     proposedStem_ = stem;
     if (tour)
-        return;
+        return true;
     // The file now holds the instance shown, whole: it is the one a later save keeps.
     const MapPlacement placement = opened ? opened->placement : MapPlacement();
     TsplibInstance saved = instance;
     saved.name = name;
     opened_ = KeptFromFile(*path, saved, placement);
+    Form1->InstanceSaved();
+    return true;
 }
 
 void FileCommands::SaveMapPicture()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/instance_files.h"
 #include "app/opened_file.h"
 
 #include <memory>
@@ -25,7 +26,8 @@ public:
 
     // "Otevřít…", "Uložit…", "Uložit okružní cestu…", "Uložit obrázek mapy…".
     void Open();
-    void Save();
+    // True once the instance is in the file; false when the save was cancelled or failed.
+    bool Save();
     void SaveTour();
     void SaveMapPicture();
     // The map picture onto the clipboard.
@@ -44,11 +46,18 @@ public:
     // that cannot be read changes nothing and says why.
     void OpenFile(const std::string& path);
 
+    // The unsaved work of an earlier run, read back: shown as the instance it was, in no file
+    // (saving it asks for one), its coordinates and name kept as an opened file's are.
+    void LoadRecovered(const TsplibInstance& instance);
+    // The name proposed for the next save, without its suffix.
+    const std::string& ProposedName() const { return proposedStem_; }
+
 private:
     void openNow(const std::string& path);
-    void openInstance(const std::string& path, const std::string& bytes);
+    // Shows the instance read from the file at `path` (none for work recovered).
+    InstancePlacement openInstance(const std::string& path, const TsplibInstance& instance);
     void openTour(const std::string& path, const std::string& bytes);
-    void saveText(const std::string& title, const std::string& suffix,
+    bool saveText(const std::string& title, const std::string& suffix,
                   const std::string& filterName, bool tour);
 
     // The name proposed for the next save: the NAME of the instance last opened, else the

@@ -29,9 +29,11 @@ TForm1::TForm1()
       Spoje1(Data1.Add("Spoje všechny", [this] { Spoje1Click(); })),
       e1(MainMenu1.AddMenu("Ř&eš optimální")),
       eenheuristick1(
-          e1.Add("Řešení heuristické", [this] { Undoable([this] { eenheuristick1Click(); }); })),
-      eenbrutlnsilou1(e1.Add("Řešení brutální silou",
-                             [this] { Undoable([this] { eenbrutlnsilou1Click(); }); })),
+          e1.Add("Řešení heuristické",
+                 [this] { Undoable([this] { eenheuristick1Click(); }, Change::Result); })),
+      eenbrutlnsilou1(
+          e1.Add("Řešení brutální silou",
+                 [this] { Undoable([this] { eenbrutlnsilou1Click(); }, Change::Result); })),
       Plntempo1((e1.AddSeparator(), e1.Add("Plné tempo", [this] { ChoosePace(Pace::Full); }))),
       Pomaltempo1(e1.Add("Pomalé tempo", [this] { ChoosePace(Pace::Slow); })),
       Pokrocch1(e1.Add("Po krocích", [this] { ChoosePace(Pace::Stepped); })),
@@ -50,8 +52,16 @@ TForm1::TForm1()
     _MinR.SetHint("Nalezený minimální součet spojů - brutální silou");
     _MinRuc.SetHint("Součet spojů - ručně");
     _PocMest.SetArrowNames("Zvýšit počet měst", "Snížit počet měst");
-    Button1.OnClick = [this] { Undoable([this] { Button1Click(); }); };
-    Button3.OnClick = [this] { Undoable([this] { Button3Click(); }); };
+    // Each puts another instance in place of the one shown: its unsaved work is asked about.
+    Button1.OnClick = [this] {
+        if (MayLeaveInstance())
+            Undoable([this] { Button1Click(); }, Change::NewInstance);
+    };
+    Button3.OnClick = [this] {
+        if (MayLeaveInstance())
+            Undoable([this] { Button3Click(); }, Change::NewInstance);
+    };
+    OnCloseQuery = [this] { return MayLeaveInstance(); };
     _min.OnDblClick = [this] { _minDblClick(); };
     for (TMenuItem* pace : {&Plntempo1, &Pomaltempo1, &Pokrocch1})
         pace->SetRadioGroup(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/document_state.h"
 #include "model/cell_table.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
@@ -97,9 +98,19 @@ public:
     // Runs a command the user gave and records what it changed of the instance, to be taken
     // back and made again. A command given while another runs (during a search's run) belongs
     // to that one; nothing can be undone or redone until the outermost has ended.
-    void Undoable(const std::function<void()>& command);
+    // What the command does to the user's work (app/document_state.h) decides whether the
+    // instance is unsaved afterwards; a command that does not say counts as made by hand.
+    void Undoable(const std::function<void()>& command, Change change = Change::Edit);
     void Zpet1Click();
     void Znovu1Click();
+
+    // Unsaved work (app/save_question.cpp)
+    // Before the instance shown is left (the program ends, another instance takes its place):
+    // when it holds unsaved work, asks whether to save it. True when the command may go on:
+    // the work was saved, the user lets it go, or there was none.
+    bool MayLeaveInstance();
+    // The instance shown was saved whole into a file.
+    void InstanceSaved();
 
     // Set-up commands (app/)
     void Button1Click();
@@ -160,6 +171,8 @@ private:
     void PlaceBesideMainWindow();
     void AddUndoCommands();
     void ShowWhatCanBeUndone();
+    // The title shows the work as it is now, and the recovery file holds it when unsaved.
+    void DocumentChanged();
 
     // The windows created in FormCreate, owned by the main window.
     std::unique_ptr<TForm2> form2_;
@@ -170,6 +183,7 @@ private:
     std::unique_ptr<TUndoHistory> history_;
     // How many commands given through Undoable are running, one inside another.
     int commandDepth_ = 0;
+    DocumentState document_;
 };
 
 extern TForm1* Form1;

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/file_commands.h"
 #include "app/form1.h"
+#include "app/recovery_file.h"
 #include "app/window_set.h"
 #include "platform/runtime/application.h"
 #include "platform/services.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> code = RefuseUnknownOption(arguments))
         return *code;
     WindowSet windows;
+    OfferRecoveredWork(*Form1->Files);
     OpenFromCommandLine(*Form1->Files, arguments);
-    return application.Run();
+    const int code = application.Run();
+    // The program ends as the user asked, the unsaved work saved or let go.
+    ForgetUnsavedWork();
+    return code;
 }

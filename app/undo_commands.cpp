@@ -29,13 +29,18 @@ void TForm1::ShowWhatCanBeUndone()
     Znovu1->SetEnabled(commandDepth_ == 0 && history_->CanRedo());
 }
 
-void TForm1::Undoable(const std::function<void()>& command)
+void TForm1::Undoable(const std::function<void()>& command, Change change)
 {
+    // A command given inside another (during a search's run) changes the work as it says; the
+    // outermost's record holds what all of them made of it.
     if (commandDepth_ > 0 || !history_) {
+        document_.Apply(change);
         command();
         return;
     }
     InstanceSnapshot before = snapshots_->Take();
+    const DocumentState::Revision revisionBefore = document_.Current();
+    document_.Apply(change);
     ++commandDepth_;
     ShowWhatCanBeUndone();
     struct Leave
@@ -45,16 +50,29 @@ void TForm1::Undoable(const std::function<void()>& command)
         {
             --form.commandDepth_;
             form.ShowWhatCanBeUndone();
+            form.DocumentChanged();
         }
     } leave{*this};
     command();
     InstanceSnapshot after = snapshots_->Take();
     // A command that changed nothing (a search among too few cities, a file refused) leaves
-    // nothing to undo.
-    if (after == before)
+    // nothing to undo, and the work as it was.
+    if (after == before) {
+        document_.Return(revisionBefore);
         return;
-    history_->Record([this, before] { snapshots_->Restore(before); },
-                     [this, after] { snapshots_->Restore(after); });
+    }
+    const DocumentState::Revision revisionAfter = document_.Current();
+    history_->Record(
+        [this, before, revisionBefore] {
+            snapshots_->Restore(before);
+            document_.Return(revisionBefore);
+            DocumentChanged();
+        },
+        [this, after, revisionAfter] {
+            snapshots_->Restore(after);
+            document_.Return(revisionAfter);
+            DocumentChanged();
+        });
 }
 
 void TForm1::Zpet1Click()

@@ -97,6 +97,22 @@ std::string SaveFileWhole(std::string_view path, std::string_view bytes)
     return {};
 }
 
+std::string RemoveFile(std::string_view path)
+{
+    QFile file(toQString(path));
+    if (!QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
+        return {};
+    if (!file.remove())
+        return systemReason(file) + ".";
+    return {};
+}
+
+bool PathExists(std::string_view path)
+{
+    const QFileInfo info(toQString(path));
+    return info.exists() || info.isSymLink();
+}
+
 std::string FileName(std::string_view path)
 {
     return QFileInfo(toQString(path)).fileName().toStdString();

@@ -21,6 +21,13 @@ FileBytes ReadFileStart(std::string_view path, std::size_t limit);
 // file as it was. Returns why it failed, or an empty text.
 std::string SaveFileWhole(std::string_view path, std::string_view bytes);
 
+// Removes the file; one that is not there is removed already. Returns why it failed (as the
+// reason after "nelze odstranit:"), or an empty text.
+std::string RemoveFile(std::string_view path);
+
+// Whether anything stands at the path (a file, a folder or anything else).
+bool PathExists(std::string_view path);
+
 // The file's name without its folder ("berlin52.tsp"), and without its last suffix
 // ("berlin52"); its suffix in small letters, without the dot ("tsp"), empty without one.
 std::string FileName(std::string_view path);

@@ -7,6 +7,7 @@
 
 #include "platform/grid/grid_widget.h"
 #include "platform/image/image_widget.h"
+#include "platform/runtime/app_data_hook.h"
 #include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/pump_hook.h"
 #include "platform/windows/file_dialog_hook.h"

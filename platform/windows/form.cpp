@@ -97,8 +97,19 @@ void FormWindow::fitToFrame()
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The main window's close is the quit request; any other window is only hidden.
-    if (Application && Application->MainForm() == &form_)
+    if (Application && Application->MainForm() == &form_) {
+        // A query that failed keeps the window open: it may have been about unsaved work.
+        bool keepOpen = false;
+        if (form_.OnCloseQuery && !Application->Terminated()) {
+            keepOpen = true;
+            Dispatch([this, &keepOpen] { keepOpen = !form_.OnCloseQuery(); });
+        }
+        if (keepOpen) {
+            event->ignore();
+            return;
+        }
         Application->Terminate();
+    }
     event->accept();
 }
 

@@ -47,6 +47,9 @@ public:
 
     // Fired whenever the window's size changes, also when it is first shown.
     std::function<void()> OnResize;
+    // Asked before the main window closes, by its close box or by Close(), unless the program
+    // is ending already: false keeps it open, and the program goes on.
+    std::function<bool()> OnCloseQuery;
     // Fired once, when a window manager has framed the window and its outer geometry has
     // been fitted to the frame. Never fired where windows get no frame.
     std::function<void()> OnFrameKnown;

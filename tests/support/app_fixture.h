@@ -6,6 +6,9 @@
 #include "platform/services.h"
 #include "platform/testing/test_hooks.h"
 
+#include <QTemporaryDir>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,17 @@ struct PlatformServices
 
 // A fresh program for one test: the application object and every window, created as at
 // start-up. Message boxes are answered at once and their texts kept; questions too, with the
-// answer numbered `answer` (the first unless a test says otherwise).
+// answer numbered `answer` (the first unless a test says otherwise). What the program keeps in
+// its data folder (the unsaved work) goes to a folder of the test's own, removed with it; a test
+// that needs it across two programs keeps the folder itself (SetAppDataFolderHook).
 class AppFixture
 {
 public:
     AppFixture()
     {
+        SetAppDataFolderHook(dataFolder_.path().toStdString());
+        // A file dialog no test answers is cancelled at once: a real one would wait for no one.
+        SetFileDialogHook([](const FileDialogAsked&) { return std::optional<std::string>(); });
         SetMessageHook([this](const std::string& text) { messages.push_back(text); });
         SetQuestionHook([this](const std::string& text, const std::vector<std::string>&) {
             questions.push_back(text);
@@ -35,6 +43,8 @@ public:
     {
         SetMessageHook(nullptr);
         SetQuestionHook(nullptr);
+        SetFileDialogHook(nullptr);
+        SetAppDataFolderHook({});
     }
 
     std::vector<std::string> messages;
@@ -42,6 +52,7 @@ public:
     std::size_t answer = 0;
 
 private:
+    QTemporaryDir dataFolder_;
     int argc_ = 1;
     char arg0_[8] = "trasimo";
     char* argv_[2] = {arg0_, nullptr};

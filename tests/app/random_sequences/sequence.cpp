@@ -49,6 +49,12 @@ bool Sequence::run()
 void Sequence::startProgram()
 {
     app_ = std::make_unique<AppFixture>();
+    // Unsaved work is let go ("Neukládat"), so every command goes on as the model expects;
+    // any other question gets its first answer, as the fixture gives.
+    SetQuestionHook([](const std::string& text, const std::vector<std::string>& answers) {
+        return text.starts_with("Uložit změny") && answers.size() == 3 ? std::size_t(1)
+                                                                       : std::size_t(0);
+    });
     SetRandSeed(static_cast<std::uint32_t>(rng_()));
     SetPumpHook(app_->app(), [this] { onPump(); });
     ++programs_;
