@@ -50,6 +50,10 @@ délku nejkratší nalezené cesty.</p>
 <p>Nabídka <i>Soubor</i> otevře instanci (.tsp) nebo okružní cestu (.tour) ve formátu TSPLIB a
 uloží je, nebo uloží obrázek mapy (PNG). Soubor lze také přetáhnout na okno programu nebo zadat při
 spuštění: <code>trasimo SOUBOR.tsp</code>.</p>
+<p>Titulek hlavního okna ukazuje jméno otevřeného souboru (nebo <i>Bez názvu</i>); hvězdička před
+ním znamená neuložené změny: ručně umístěná města, nakreslené nebo smazané spoje. Než je program
+ukončen nebo nahradí úlohu jinou, zeptá se, zda změny uložit. Neuložená práce se po každé změně
+zálohuje; když program spadne, nabídne ji při dalším spuštění obnovit.</p>
 )";
 
 } // namespace

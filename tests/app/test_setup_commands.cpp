@@ -62,7 +62,13 @@ class TestSetupCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { app = std::make_unique<AppFixture>(); }
+    void init()
+    {
+        app = std::make_unique<AppFixture>();
+        // A set-up over cities placed or links drawn asks first; these tests let that work go
+        // (tests/app/test_unsaved_work.cpp answers every way).
+        app->answer = 1;
+    }
     void cleanup() { app.reset(); }
 
     void generateRandom_data();

@@ -314,6 +314,7 @@ void TestMapEditing::doubleClicksAfterAnEarlierProblem()
     const QList<QPoint> earlier = {{100, 80}, {340, 400}, {500, 100}};
     doubleClickCities(earlier);
     ui::drag(ui::mapImage(), earlier[0], earlier[1]);
+    app->answer = 1; // the earlier problem is not saved ("Neukládat")
     Form1->Button3.Click();
     Form2->SG.SetCell(3, 1, "999"); // a leg, as a search would have left it
     const std::vector<std::string> links = linkCells();

@@ -103,7 +103,12 @@ class TestFewerThanTwoCities : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { app = std::make_unique<AppFixture>(); }
+    void init()
+    {
+        app = std::make_unique<AppFixture>();
+        // "Nastav ručně" again over placed cities lets them go ("Neukládat").
+        app->answer = 1;
+    }
     void cleanup() { app.reset(); }
 
     void tablesStayAsTheyWere_data();
