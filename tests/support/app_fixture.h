@@ -6,6 +6,9 @@
 #include "platform/services.h"
 #include "platform/testing/test_hooks.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +18,35 @@ struct PlatformServices
     PlatformServices() { InstallPlatformServices(); }
 };
 
+// Where a program of a test keeps its settings: a folder of the test's own, never the user's.
+// A fresh one unless a folder is given, so each test starts as a program run the first time.
+class KeptSettings
+{
+public:
+    explicit KeptSettings(std::string folder)
+    {
+        if (folder.empty()) {
+            fresh_ = std::make_unique<QTemporaryDir>();
+            folder = fresh_->path().toStdString();
+        }
+        folder_ = folder;
+        KeepSettingsIn(folder_);
+    }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> fresh_;
+    std::string folder_;
+};
+
 // A fresh program for one test: the application object and every window, created as at
-// start-up. Message boxes are answered at once and their texts kept; questions too, with the
-// answer numbered `answer` (the first unless a test says otherwise).
+// start-up, with no settings kept from an earlier run unless `settingsFolder` names the folder
+// of one (a program started again). Message boxes are answered at once and their texts kept;
+// questions too, with the answer numbered `answer` (the first unless a test says otherwise).
 class AppFixture
 {
 public:
-    AppFixture()
+    explicit AppFixture(std::string settingsFolder = {}) : settings_(std::move(settingsFolder))
     {
         SetMessageHook([this](const std::string& text) { messages.push_back(text); });
         SetQuestionHook([this](const std::string& text, const std::vector<std::string>&) {
@@ -31,6 +56,8 @@ public:
         app_.ShowMainForm();
     }
     TApplication& app() { return app_; }
+    // The folder the program's settings are kept in.
+    const std::string& settingsFolder() const { return settings_.folder(); }
     ~AppFixture()
     {
         SetMessageHook(nullptr);
@@ -42,6 +69,7 @@ public:
     std::size_t answer = 0;
 
 private:
+    KeptSettings settings_;
     int argc_ = 1;
     char arg0_[8] = "trasimo";
     char* argv_[2] = {arg0_, nullptr};
