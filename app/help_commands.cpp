@@ -50,6 +50,8 @@ délku nejkratší nalezené cesty.</p>
 <p>Nabídka <i>Soubor</i> otevře instanci (.tsp) nebo okružní cestu (.tour) ve formátu TSPLIB a
 uloží je, nebo uloží obrázek mapy (PNG). Soubor lze také přetáhnout na okno programu nebo zadat při
 spuštění: <code>trasimo SOUBOR.tsp</code>.</p>
+<p>Program si do příštího spuštění pamatuje pět naposledy otevřených nebo uložených souborů
+(nabídka <i>Soubor</i>), složku, ve které začínají dialogy souborů, a zvolené tempo hledání.</p>
 )";
 
 } // namespace
