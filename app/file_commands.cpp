@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/instance_files.h"
+#include "app/recent_files.h"
 #include "map/form3.h"
 #include "model/tsplib_reader.h"
 #include "model/tsplib_text.h"
@@ -40,6 +41,8 @@ FileCommands::FileCommands(TMenuItem& menu)
     menu.Add("Uložit…", [this] { Save(); }).SetShortCut("Ctrl+S");
     menu.Add("Uložit okružní cestu…", [this] { SaveTour(); });
     menu.Add("Uložit obrázek mapy…", [this] { SaveMapPicture(); });
+    recent_ =
+        std::make_unique<RecentFiles>(menu, [this](const std::string& path) { OpenFile(path); });
     copyKeys_ = std::make_unique<TShortCut>(*Form3, "Ctrl+C", [this] { CopyMapPicture(); });
     SetFileDropHandler([this](const std::string& path) { OpenFile(path); });
 }
@@ -91,6 +94,7 @@ void FileCommands::openNow(const std::string& path)
     Form1->Undoable(
         [&] {
             const InstancePlacement placement = openInstance(path, std::get<TsplibInstance>(read));
+            recent_->Add(path);
             if (placement.scaled)
                 ShowMessage(ScalingNotice(placement.factor), MessageKind::Warning);
         },
@@ -126,6 +130,7 @@ void FileCommands::openTour(const std::string& path, const std::string& bytes)
     if (const auto* error = std::get_if<TsplibError>(&applied))
         return showOpenFault(path, *error);
     Form1->CitiesChanged = true;
+    recent_->Add(path);
     ShowMessage("Okružní cesta ze souboru „" + FileName(path) + "“ měří " +
                 std::to_string(std::get<int>(applied)) + " pixelů mapy.");
 }
@@ -181,6 +186,7 @@ bool FileCommands::saveText(const std::string& title, const std::string& suffix,
         return false;
     }
     proposedStem_ = stem;
+    recent_->Add(*path);
     if (tour)
         return true;
     // The file now holds the instance shown, whole: it is the one a later save keeps.

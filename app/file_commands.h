@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class RecentFiles;
 class TMenuItem;
 class TShortCut;
 
@@ -18,7 +19,8 @@ class TShortCut;
 class FileCommands
 {
 public:
-    // Adds the commands to the menu, the copy keys to the map window, and takes dropped files.
+    // Adds the commands and the files used last to the menu, the copy keys to the map window,
+    // and takes dropped files.
     explicit FileCommands(TMenuItem& menu);
     ~FileCommands();
     FileCommands(const FileCommands&) = delete;
@@ -40,6 +42,8 @@ public:
     // them, so a save after an undo writes the file the tables show again.
     const std::optional<OpenedFile>& Opened() const { return opened_; }
     void RestoreOpened(std::optional<OpenedFile> opened) { opened_ = std::move(opened); }
+    // The files opened or saved last, offered in the menu (app/recent_files.h).
+    const RecentFiles& Recent() const { return *recent_; }
 
     // Stops a brute-force run, as the stop request does, and opens the file once it has ended:
     // a `.tour` as a round trip for the cities shown, anything else as an instance. A file
@@ -66,6 +70,7 @@ private:
     // The file of the instance shown, while it is the one opened or saved last.
     std::optional<OpenedFile> opened_;
     std::unique_ptr<TShortCut> copyKeys_;
+    std::unique_ptr<RecentFiles> recent_;
 };
 
 // The file named on the command line, opened once the program has started: one argument, a

@@ -8,6 +8,7 @@
 #include "model/form6.h"
 #include "platform/random/random.h"
 #include "platform/windows/undo_history.h"
+#include "search/remembered_pace.h"
 
 TForm1* Form1 = nullptr;
 
@@ -65,7 +66,7 @@ TForm1::TForm1()
     _min.OnDblClick = [this] { _minDblClick(); };
     for (TMenuItem* pace : {&Plntempo1, &Pomaltempo1, &Pokrocch1})
         pace->SetRadioGroup(1);
-    Plntempo1.SetChecked(true);
+    ChoosePace(RememberedPace());
     Dalkrok1.SetShortCut("Ctrl+N");
     // Only while a search waits for its next step is there a step to ask for.
     Dalkrok1.SetEnabled(false);

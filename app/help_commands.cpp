@@ -54,6 +54,8 @@ spuštění: <code>trasimo SOUBOR.tsp</code>.</p>
 ním znamená neuložené změny: ručně umístěná města, nakreslené nebo smazané spoje. Než je program
 ukončen nebo nahradí úlohu jinou, zeptá se, zda změny uložit. Neuložená práce se po každé změně
 zálohuje; když program spadne, nabídne ji při dalším spuštění obnovit.</p>
+<p>Program si do příštího spuštění pamatuje pět naposledy otevřených nebo uložených souborů
+(nabídka <i>Soubor</i>), složku, ve které začínají dialogy souborů, a zvolené tempo hledání.</p>
 )";
 
 } // namespace

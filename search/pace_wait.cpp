@@ -2,6 +2,7 @@
 #include "map/form3.h"
 #include "platform/runtime/application.h"
 #include "search/pace.h"
+#include "search/remembered_pace.h"
 
 void TForm1::ChoosePace(Pace pace)
 {
@@ -10,6 +11,7 @@ void TForm1::ChoosePace(Pace pace)
                         : pace == Pace::Slow ? Pomaltempo1
                                              : Pokrocch1;
     chosen.SetChecked(true);
+    RememberPace(pace);
 }
 
 void TForm1::Dalkrok1Click()

@@ -40,6 +40,10 @@ void identifyToDesktop()
         icon.addFile(sizes.next());
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(TRASIMO_APP_ID));
+    // Names the place of the settings kept between runs (platform/runtime/settings.h): a
+    // folder and a file of the program's own, never a file of the toolkit's.
+    QCoreApplication::setOrganizationName(QStringLiteral("Trasimo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Trasimo"));
 }
 
 // The toolkit's own texts (the buttons of boxes, the file dialogs, a text field's context menu)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/qt_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -126,4 +127,16 @@ std::string FileStem(std::string_view path)
 std::string FileSuffix(std::string_view path)
 {
     return QFileInfo(toQString(path)).suffix().toLower().toStdString();
+}
+
+std::string AbsolutePath(std::string_view path)
+{
+    if (path.empty())
+        return {};
+    return QDir::cleanPath(QFileInfo(toQString(path)).absoluteFilePath()).toStdString();
+}
+
+bool IsFile(std::string_view path)
+{
+    return !path.empty() && QFileInfo(toQString(path)).isFile();
 }

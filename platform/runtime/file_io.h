@@ -33,3 +33,9 @@ bool PathExists(std::string_view path);
 std::string FileName(std::string_view path);
 std::string FileStem(std::string_view path);
 std::string FileSuffix(std::string_view path);
+
+// The path made absolute against the working folder and cleaned of "." and "..", links left
+// as they are: the same file named twice reads the same. Empty for an empty path.
+std::string AbsolutePath(std::string_view path);
+// Whether a file (not a folder) is at the path.
+bool IsFile(std::string_view path);

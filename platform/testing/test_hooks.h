@@ -10,5 +10,6 @@
 #include "platform/runtime/app_data_hook.h"
 #include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/pump_hook.h"
+#include "platform/runtime/settings_hook.h"
 #include "platform/windows/file_dialog_hook.h"
 #include "platform/windows/message_hook.h"

@@ -6,8 +6,10 @@
 #include <vector>
 
 // The toolkit's file dialogs: the desktop's own where it offers one (through its portal on
-// GNOME and KDE, Windows' own on Windows). They start in the user's documents folder, then in
-// the folder of the file last chosen in the run. Paths are UTF-8.
+// GNOME and KDE, Windows' own on Windows). They start in the folder of the file last chosen,
+// remembered between runs; the first time, or when that folder is gone, in the user's
+// documents folder (the home folder when there is none). Paths are UTF-8. The toolkit's own
+// record of its dialogs (a settings file it shares among programs) is not kept.
 
 // A choice in the dialog's list of file types: "Instance TSPLIB (*.tsp)" is
 // {"Instance TSPLIB", "*.tsp"}; several patterns are separated by blanks.

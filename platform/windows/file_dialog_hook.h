@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
-// What a test answers in place of a file dialog: whether the dialog saves, and the name it
-// proposes (empty for opening).
+// What a test answers in place of a file dialog: whether the dialog saves, the name it
+// proposes (empty for opening) and the folder it would start in.
 struct FileDialogAsked
 {
     bool save = false;
     std::string proposedName;
+    std::string folder;
 };
 
 // When set, receives each file dialog's question instead of a dialog being shown, and gives
-// the path chosen or nothing for a cancelled dialog.
+// the path chosen or nothing for a cancelled dialog. The folder of a path chosen is
+// remembered as a real dialog's is.
 void SetFileDialogHook(std::function<std::optional<std::string>(const FileDialogAsked&)> hook);

@@ -139,6 +139,35 @@ std::string TMenuItem::ShortCut() const
     return impl_->action->shortcut().toString(QKeySequence::PortableText).toStdString();
 }
 
+void TMenuItem::SetCaption(std::string_view caption)
+{
+    impl_->caption = shownCaption(caption);
+    impl_->action->setText(toQString(caption));
+}
+
+void TMenuItem::SetVisible(bool visible)
+{
+    impl_->action->setVisible(visible);
+}
+
+bool TMenuItem::Visible() const
+{
+    return impl_->action->isVisible();
+}
+
+void TMenuItem::SetHint(std::string_view hint)
+{
+    impl_->action->setToolTip(toQString(hint));
+    impl_->action->setStatusTip(toQString(hint));
+    if (auto* menu = qobject_cast<QMenu*>(impl_->action->parent()))
+        menu->setToolTipsVisible(true);
+}
+
+std::string TMenuItem::Hint() const
+{
+    return impl_->action->statusTip().toStdString();
+}
+
 void TMenuItem::Click()
 {
     if (impl_->action)

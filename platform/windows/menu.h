@@ -42,6 +42,14 @@ public:
     // One more key combination for the same command, beside those set.
     void AddShortCut(std::string_view keys);
     std::string ShortCut() const;
+    // A caption given after the item was added (with "&" marking its Alt key, as in Add).
+    void SetCaption(std::string_view caption);
+    // An item left out of its menu while hidden, and the text that tells more of it: its tool
+    // tip in the menu and its status text.
+    void SetVisible(bool visible);
+    bool Visible() const;
+    void SetHint(std::string_view hint);
+    std::string Hint() const;
     std::function<void()> OnClick;
 
     Impl& impl() const { return *impl_; }

@@ -3,7 +3,8 @@
 // inside a brute-force step. A failing seed prints itself and its actions; to replay one:
 //   TRASIMO_SEED=<seed> [TRASIMO_ACTIONS=<count>] tests/app_test_random_sequences
 // The actions are in random_sequences/*_actions.cpp, the model of what the tables must hold
-// in expected.*, the checks in checks.*.
+// in expected.*, the checks in checks.*; what undo, redo, a save and an open are compared with
+// (the program at the moment of the change or of the save) in history.*.
 
 #include "random_sequences/sequence.h"
 

@@ -141,9 +141,12 @@ void TestStartup::menuCaptionsInOrder()
     for (int m = 0; m < Form1->MainMenu1.Count(); ++m) {
         const TMenuItem& menu = Form1->MainMenu1.Items(m);
         QCOMPARE(menu.Caption(), expected[m].first);
-        QCOMPARE(menu.Count(), int(expected[m].second.size()));
+        // As shown: the items of files used last stay hidden while there are none.
+        std::vector<std::string> shown;
         for (int i = 0; i < menu.Count(); ++i)
-            QCOMPARE(menu.Items(i).Caption(), expected[m].second[i]);
+            if (menu.Items(i).Visible())
+                shown.push_back(menu.Items(i).Caption());
+        QCOMPARE(shown, expected[m].second);
     }
 }
 

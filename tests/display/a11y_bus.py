@@ -71,7 +71,8 @@ def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "trasimo":
+        # The application reads by the program's name, as its windows' titles do.
+        if app is not None and app.name == "Trasimo":
             return app
     return None
 

@@ -50,4 +50,7 @@ for _ in $(seq 200); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   { echo "run_under_mutter: mutter manages no X11 window" >&2; exit 1; }
+# The program keeps its settings in a folder of this run's own, as on a fresh account: what it
+# remembers never reaches the user's settings nor the next run.
+export XDG_CONFIG_HOME=$runtime/config
 "$@"

@@ -26,4 +26,7 @@ done
 
 export WAYLAND_DISPLAY=wayland-trasimo
 unset DISPLAY XAUTHORITY QT_QPA_PLATFORM
+# The program keeps its settings in a folder of this run's own, as on a fresh account: what it
+# remembers never reaches the user's settings nor the next run.
+export XDG_CONFIG_HOME=$runtime/config
 "$@"

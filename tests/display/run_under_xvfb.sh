@@ -12,11 +12,13 @@ if [ "${1:-}" = --wm ]; then
 fi
 
 numberfile=$(mktemp)
+config=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -f "$numberfile"
+  rm -rf "$config"
 }
 trap cleanup EXIT
 
@@ -45,4 +47,7 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# The program keeps its settings in a folder of this run's own, as on a fresh account: what it
+# remembers never reaches the user's settings nor the next run.
+export XDG_CONFIG_HOME=$config
 "$@"

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,15 +19,38 @@ struct PlatformServices
     PlatformServices() { InstallPlatformServices(); }
 };
 
+// Where a program of a test keeps its settings: a folder of the test's own, never the user's.
+// A fresh one unless a folder is given, so each test starts as a program run the first time.
+class KeptSettings
+{
+public:
+    explicit KeptSettings(std::string folder)
+    {
+        if (folder.empty()) {
+            fresh_ = std::make_unique<QTemporaryDir>();
+            folder = fresh_->path().toStdString();
+        }
+        folder_ = folder;
+        KeepSettingsIn(folder_);
+    }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> fresh_;
+    std::string folder_;
+};
+
 // A fresh program for one test: the application object and every window, created as at
-// start-up. Message boxes are answered at once and their texts kept; questions too, with the
-// answer numbered `answer` (the first unless a test says otherwise). What the program keeps in
-// its data folder (the unsaved work) goes to a folder of the test's own, removed with it; a test
-// that needs it across two programs keeps the folder itself (SetAppDataFolderHook).
+// start-up, with no settings kept from an earlier run unless `settingsFolder` names the folder
+// of one (a program started again). Message boxes are answered at once and their texts kept;
+// questions too, with the answer numbered `answer` (the first unless a test says otherwise).
+// What the program keeps in its data folder (the unsaved work) goes to a folder of the test's
+// own, removed with it; a test that needs it across two programs keeps the folder itself
+// (SetAppDataFolderHook).
 class AppFixture
 {
 public:
-    AppFixture()
+    explicit AppFixture(std::string settingsFolder = {}) : settings_(std::move(settingsFolder))
     {
         SetAppDataFolderHook(dataFolder_.path().toStdString());
         // A file dialog no test answers is cancelled at once: a real one would wait for no one.
@@ -39,6 +63,8 @@ public:
         app_.ShowMainForm();
     }
     TApplication& app() { return app_; }
+    // The folder the program's settings are kept in.
+    const std::string& settingsFolder() const { return settings_.folder(); }
     ~AppFixture()
     {
         SetMessageHook(nullptr);
@@ -53,6 +79,7 @@ public:
 
 private:
     QTemporaryDir dataFolder_;
+    KeptSettings settings_;
     int argc_ = 1;
     char arg0_[8] = "trasimo";
     char* argv_[2] = {arg0_, nullptr};

@@ -20,6 +20,9 @@ const std::string kKonec = "Konec ";
 const std::string kTwoLinks = "Každý uzel má právě 2 spojení";
 const std::string kNotTwoLinks = "Každý uzel nemá právě 2 spojení";
 const std::string kSeveralCircles = "Spoje netvoří jednu okružní cestu";
+// A save with no city to save, or with cities a file cannot name.
+const std::string kNothingToSave = "Není co uložit";
+const std::string kUnnamedCity = "Město v řádku ";
 
 } // namespace
 
@@ -118,7 +121,8 @@ void Checks::messages()
         return;
     for (const std::string& text : app_->messages)
         check(text == kKonec || text == kTwoLinks || text.starts_with(kSeveralCircles) ||
-                  text.starts_with(kNotTwoLinks + ". "),
+                  text.starts_with(kNotTwoLinks + ". ") || text.starts_with(kNothingToSave) ||
+                  text.starts_with(kUnnamedCity),
               "unexpected message: " + text);
     check(app_->messages.size() == expected_.messages, std::to_string(app_->messages.size()) +
                                                            " messages shown, expected " +

@@ -113,6 +113,14 @@ void Sequence::contextMenu(bool rightClick)
     const int choice = uniform(rightClick ? 0 : 1, 3); // 0: Escape
     const std::string caption =
         choice == 0 ? "Escape" : Form3->PopupMenu1.Items(choice - 1).Caption();
+    // Of the popup's commands only "Nuluji spoje" is kept to be taken back.
+    if (choice == 3 && place_.depth == 0)
+        return recordAround([&] { answerPopup(rightClick, choice, caption); }, false);
+    answerPopup(rightClick, choice, caption);
+}
+
+void Sequence::answerPopup(bool rightClick, int choice, const std::string& caption)
+{
     const Snapshot links = snapshot(Form6->SG);
     const LinkTotals totals = linkTotals();
     if (rightClick) {

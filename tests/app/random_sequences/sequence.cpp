@@ -35,7 +35,8 @@ bool Sequence::run()
             budget_ =
                 std::max(3, std::min(uniform(5, 300), kStepCost / (expected_.n * expected_.n + 4)));
             if (holding_) {
-                holdStep(true);
+                // A drag begun in a run and ended now draws a link the program can take back.
+                recordAround([this] { holdStep(true); }, true);
                 checks_.always(holding_);
                 continue;
             }
@@ -57,6 +58,13 @@ void Sequence::startProgram()
     });
     SetRandSeed(static_cast<std::uint32_t>(rng_()));
     SetPumpHook(app_->app(), [this] { onPump(); });
+    // The file dialogs get the answer an action prepared, else they are cancelled.
+    SetFileDialogHook([this](const FileDialogAsked&) {
+        std::optional<std::string> answer = dialogAnswer_;
+        dialogAnswer_.reset();
+        return answer;
+    });
+    history_.clear();
     ++programs_;
     verdict_.clearNotes();
     note("--- program starts (random seed " + std::to_string(RandSeed()) + ")");
@@ -80,6 +88,7 @@ void Sequence::endProgram()
         ui::release(ui::mapImage(), QPoint(-5, -5), heldButton_);
     }
     holding_ = false;
+    SetFileDialogHook(nullptr);
     app_.reset();
 }
 
@@ -93,7 +102,8 @@ std::string Sequence::summary() const
            n(runsEndedByQuit_) + " (quits during a run " + n(quitsDuringRuns_) +
            "); heuristic searches " + n(heuristics_) + ", links drawn " + n(linksDrawn_) +
            ", cities added " + n(citiesAdded_) + ", popups answered " + n(popupsAnswered_) +
-           ", menu bar choices " + n(menuBarChoices_);
+           ", menu bar choices " + n(menuBarChoices_) + "; saves " + n(saves_) + ", opens " +
+           n(opens_) + ", changes taken back " + n(undos_) + " and made again " + n(redos_);
 }
 
 // ---- drawing ----
@@ -171,7 +181,11 @@ QPoint Sequence::pointOffMap()
 Effects Sequence::act(Action action)
 {
     const int nBefore = Form1->_PocMest.Position();
-    Effects effects = perform(action);
+    Effects effects;
+    if (place_.depth == 0 && keptForUndo(action))
+        recordAround([&] { effects = perform(action); }, false);
+    else
+        effects = perform(action);
     if (Form1 && Form1->_PocMest.Position() != nBefore)
         effects.nChanged = true;
     if (!expected_.quit)
@@ -241,6 +255,16 @@ Effects Sequence::perform(Action action)
         return {};
     case Action::MapPressAndHold:
         pressAndHold();
+        return {};
+    case Action::Save:
+        save();
+        return {};
+    case Action::Open:
+        open();
+        return {};
+    case Action::Undo:
+    case Action::Redo:
+        undoOrRedo(action == Action::Redo);
         return {};
     }
     return {};

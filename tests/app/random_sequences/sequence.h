@@ -7,13 +7,17 @@
 #include "actions.h"
 #include "checks.h"
 #include "expected.h"
+#include "history.h"
 #include "verdict.h"
 
 #include <QPoint>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,12 +83,21 @@ private:
     void mapDrag();
     Effects mapDoubleClick();
     void contextMenu(bool rightClick);
+    void answerPopup(bool rightClick, int choice, const std::string& caption);
     void pressAndHold();
     void pressMap(QPoint at, Qt::MouseButton button);
     void releaseMap(QPoint at, Qt::MouseButton button);
     // Grids.
     void gridKey();
     void gridClick();
+    // Files, and the changes taken back and made again.
+    void save();
+    void open();
+    void undoOrRedo(bool redo);
+    // The actions whose change of the instance the program keeps to be taken back; `run`
+    // runs one, the change it made recorded in the history as the program records it.
+    static bool keptForUndo(Action action);
+    void recordAround(const std::function<void()>& run, bool bandOnMap);
 
     std::uint32_t seed_;
     std::mt19937 rng_;
@@ -116,6 +129,17 @@ private:
     Qt::MouseButton heldButton_ = Qt::LeftButton;
     bool boxAfterQuit_ = false;
     std::unique_ptr<QTimer> boxWatch_;
+
+    // The changes the program can take back and make again, the files saved and the answer
+    // the next file dialog gets (none: cancelled).
+    History history_;
+    std::vector<SavedFile> saved_;
+    QTemporaryDir files_;
+    std::optional<std::string> dialogAnswer_;
+    int saves_ = 0;
+    int opens_ = 0;
+    int undos_ = 0;
+    int redos_ = 0;
 
     // Brute-force runs in progress, innermost last, and the step budget of the top action.
     std::vector<Effects> runs_;
