@@ -473,6 +473,7 @@ void TestRemembered::realDialogsLeaveNoStrayFile()
         QVERIFY(Form1->_PocMest.Position() == 4);
     }
     const QStringList recentBefore = recentHints();
+    SetFileDialogHook(nullptr); // the toolkit's own dialog, not the fixture's cancelling one
     QString startFolder;
     QString typed;
     bool seen = false;
