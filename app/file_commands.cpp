@@ -1,4 +1,5 @@
 #include "app/file_commands.h"
+#include "search/form7.h"
 
 #include "app/form1.h"
 #include "app/instance_files.h"
@@ -112,6 +113,8 @@ void FileCommands::openTour(const std::string& path, const std::string& bytes)
     if (const auto* error = std::get_if<TsplibError>(&applied))
         return showOpenFault(path, *error);
     Form1->CitiesChanged = true;
+    if (Form7)
+        Form7->NoteCurrent(TForm7::OpenedRow);
     ShowMessage("Okružní cesta ze souboru „" + FileName(path) + "“ měří " +
                 std::to_string(std::get<int>(applied)) + " pixelů mapy.");
 }
