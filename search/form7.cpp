@@ -155,6 +155,9 @@ std::optional<Trip> TForm7::Optimum() const
 
 void TForm7::StartProof()
 {
+    // Once the program is ending, nobody is left to see a proof.
+    if (Application && Application->Terminated())
+        return;
     const Trip cities = CurrentTrip();
     worker_.Clear();
     proving_ = false;

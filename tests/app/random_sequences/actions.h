@@ -32,6 +32,7 @@ enum class Action
     GridKey,
     GridClick,
     MapPressAndHold,
+    Optimum,
 };
 
 struct Weighted
@@ -49,6 +50,7 @@ inline const std::vector<Weighted> kTopLevel = {
     {Action::MapClick, 3},        {Action::MapDrag, 7},     {Action::MapDoubleClick, 6},
     {Action::MapRightClick, 4},   {Action::MapMenuItem, 2}, {Action::MinDoubleClick, 2},
     {Action::MinRDoubleClick, 1}, {Action::GridKey, 5},     {Action::GridClick, 2},
+    {Action::Optimum, 3},
 };
 
 inline const std::vector<Weighted> kNested = {
@@ -58,10 +60,11 @@ inline const std::vector<Weighted> kNested = {
     {Action::MapCommand, 2},      {Action::Heuristic, 3},      {Action::BruteForce, 4},
     {Action::MapDrag, 2},         {Action::MapDoubleClick, 3}, {Action::MapRightClick, 2},
     {Action::MapMenuItem, 1},     {Action::MinDoubleClick, 3}, {Action::GridKey, 2},
-    {Action::MapPressAndHold, 3},
+    {Action::MapPressAndHold, 3}, {Action::Optimum, 1},
 };
 
 constexpr int kMaxRunDepth = 3;      // brute-force runs nested in each other
 constexpr double kNestedRate = 0.04; // chance of a nested action at a brute-force step
 constexpr int kHeuristicMaxN = 14;   // keeps a heuristic search short
+constexpr int kOptimumMaxN = 12;     // keeps a proof of the optimum short
 constexpr int kStepCost = 20000;     // brute-force steps of one action times N squared

@@ -115,6 +115,9 @@ Action Sequence::drawAllowed(const std::vector<Weighted>& table)
             continue;
         if (action == Action::BruteForce && place_.depth >= kMaxRunDepth)
             continue;
+        if (action == Action::Optimum &&
+            std::max(expected_.n, Form2->SG.RowCount() - 1) > kOptimumMaxN)
+            continue;
         return action;
     }
 }
@@ -235,6 +238,9 @@ Effects Sequence::perform(Action action)
         return {};
     case Action::MapPressAndHold:
         pressAndHold();
+        return {};
+    case Action::Optimum:
+        optimum();
         return {};
     }
     return {};

@@ -72,6 +72,7 @@ private:
     // Searches.
     Effects heuristic();
     Effects bruteForce();
+    void optimum();
     void minDoubleClick(bool onMin);
     // The map.
     void mapHover();
