@@ -77,10 +77,6 @@ public:
     TPopupMenu();
     ~TPopupMenu();
     TMenuItem& Add(std::string_view caption, std::function<void()> onClick);
-    // Adds a command as the one numbered `before` (counted as Items counts them), shown directly
-    // below the command before it, above a separator that follows that one; at the end from
-    // Count() on.
-    TMenuItem& Insert(int before, std::string_view caption, std::function<void()> onClick);
     int Count() const;
     TMenuItem& Items(int index) const;
     void Popup(int screenX, int screenY);
