@@ -121,6 +121,7 @@ void Sequence::optimum()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         QCoreApplication::processEvents();
     }
+    ++proofsWaitedFor_;
     const std::optional<Trip> optimal = Form7->Optimum();
     check(optimal.has_value(), "a proof of the optimum left no optimum for unchanged cities");
     if (!optimal)

@@ -85,9 +85,10 @@ std::string Sequence::summary() const
            " brute-force steps in runs ending by their rule " + n(runsToTheEnd_) + ", by a stop " +
            n(runsStopped_) + ", by a nested command " + n(runsInterrupted_) + ", by a quit " +
            n(runsEndedByQuit_) + " (quits during a run " + n(quitsDuringRuns_) +
-           "); heuristic searches " + n(heuristics_) + ", links drawn " + n(linksDrawn_) +
-           ", cities added " + n(citiesAdded_) + ", popups answered " + n(popupsAnswered_) +
-           ", menu bar choices " + n(menuBarChoices_);
+           "); heuristic searches " + n(heuristics_) + ", proofs of the optimum waited for " +
+           n(proofsWaitedFor_) + ", links drawn " + n(linksDrawn_) + ", cities added " +
+           n(citiesAdded_) + ", popups answered " + n(popupsAnswered_) + ", menu bar choices " +
+           n(menuBarChoices_);
 }
 
 // ---- drawing ----

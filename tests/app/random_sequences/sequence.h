@@ -106,6 +106,7 @@ private:
     int runsEndedByQuit_ = 0;
     int quitsDuringRuns_ = 0;
     int heuristics_ = 0;
+    int proofsWaitedFor_ = 0;
     int linksDrawn_ = 0;
     int citiesAdded_ = 0;
     int popupsAnswered_ = 0;
