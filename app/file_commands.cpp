@@ -1,4 +1,5 @@
 #include "app/file_commands.h"
+#include "search/form7.h"
 
 #include "app/form1.h"
 #include "app/instance_files.h"
@@ -131,6 +132,8 @@ void FileCommands::openTour(const std::string& path, const std::string& bytes)
         return showOpenFault(path, *error);
     Form1->CitiesChanged = true;
     recent_->Add(path);
+    if (Form7)
+        Form7->NoteCurrent(TForm7::OpenedRow);
     ShowMessage("Okružní cesta ze souboru „" + FileName(path) + "“ měří " +
                 std::to_string(std::get<int>(applied)) + " pixelů mapy.");
 }

@@ -94,6 +94,7 @@ void TForm1::FormCreate()
     form6_ = std::make_unique<TForm6>();
     Files = std::make_unique<FileCommands>(Soubor1);
     AddUndoCommands();
+    AddOptimumCommands();
     SetTop(0);
     SetLeft(0);
     PlaceBesideMainWindow();

@@ -163,6 +163,19 @@ public:
     // Holds the arrangement just shown on screen as the pace asks, the program alive meanwhile;
     // `cut` ends the wait early. False when the program is ending.
     bool WaitAtPace(bool (*cut)());
+    // The proven optimum and the comparison of the round trips with it (search/)
+    TMenuItem* Presneoptimum1 = nullptr;
+    TMenuItem* Pouzijoptimum1 = nullptr;
+    TMenuItem* Porovnani1 = nullptr;
+    TMenuItem* Spojeoptima1 = nullptr;
+    void AddOptimumCommands();
+    void Presneoptimum1Click();
+    void Pouzijoptimum1Click();
+    void Porovnani1Click();
+    void Spojeoptima1Click();
+    void StopOptimum();
+    // "Zastavit" is available while a brute-force run or a proof of the optimum goes on.
+    void ShowWhatCanBeStopped();
     // The keys of the program's windows: Escape makes the stop request; Space and Enter ask
     // for the next step while a search waits for it.
     void ListenToProgramKeys();

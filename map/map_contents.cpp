@@ -29,6 +29,10 @@ std::string MapContents::Describe() const
     if (!drawnLinks.empty())
         add(counted(static_cast<int>(drawnLinks.size()), "ručně zadaný spoj", "ručně zadané spoje",
                     "ručně zadaných spojů"));
+    if (optimum)
+        add(optimumDiffers == 0 ? std::string("optimum, stejné jako okružní cesta")
+                                : "optimum, okružní cesta se od něj liší v " +
+                                      counted(optimumDiffers, "spoji", "spojích", "spojích"));
     if (lines.empty())
         return text + ", bez spojů";
     return text + " a " + lines;

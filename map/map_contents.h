@@ -17,6 +17,10 @@ struct MapContents
     // (from the city dragged from): a line's end pixel is left out, so which way a link was
     // drawn shows on the picture.
     std::vector<std::pair<std::string, std::string>> drawnLinks;
+    // The proven optimum drawn over the round trip, and how many of the round trip's legs are
+    // not the optimum's.
+    bool optimum = false;
+    int optimumDiffers = 0;
 
     // The map cleared: nothing on it.
     void Clear() { *this = MapContents(); }

@@ -5,6 +5,7 @@
 #include "platform/windows/message.h"
 #include "search/exchange_pattern.h"
 #include "search/form5.h"
+#include "search/form7.h"
 #include "search/run_progress.h"
 #include "search/same_cities.h"
 
@@ -35,10 +36,11 @@ public:
     ~StopItemAvailable()
     {
         if (--depth_ == 0 && Form1)
-            Form1->Zastavit1.SetEnabled(false);
+            Form1->ShowWhatCanBeStopped();
     }
     StopItemAvailable(const StopItemAvailable&) = delete;
     StopItemAvailable& operator=(const StopItemAvailable&) = delete;
+    static bool Running() { return depth_ > 0; }
 
 private:
     static inline int depth_ = 0;
@@ -148,10 +150,17 @@ void TForm1::BruteForceSearch()
         _MinR.SetCaption(std::to_string(BestLength));
     }
     Spoje2Click();
+    if (Form7)
+        Form7->NoteCurrent(TForm7::BruteForceRow);
     // The run leaves its best arrangement in the table: a run it was nested in ends too.
     CitiesChanged = true;
     // Told without holding anyone up; not once the program is ending.
     ShowNotice(RunEndNotice(pattern.Finished(), progress.Done(), all, BestLength));
+}
+
+void TForm1::ShowWhatCanBeStopped()
+{
+    Zastavit1.SetEnabled(StopItemAvailable::Running() || (Form7 && Form7->Proving()));
 }
 
 void TForm1::eenbrutlnsilou1Click()

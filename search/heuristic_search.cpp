@@ -4,6 +4,7 @@
 #include "model/form4.h"
 #include "platform/windows/message.h"
 #include "search/form5.h"
+#include "search/form7.h"
 #include "search/nearest_city.h"
 
 #include <string>
@@ -89,6 +90,8 @@ void TForm1::HeuristicSearch()
         return;
     CopyTable(Form2->SG, Form5->SGMin);
     Spoje2Click();
+    if (Form7)
+        Form7->NoteCurrent(TForm7::HeuristicRow);
     ShowMessage("Konec ");
 }
 

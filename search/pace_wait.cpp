@@ -22,6 +22,7 @@ void TForm1::Dalkrok1Click()
 void TForm1::Zastavit1Click()
 {
     _minDblClick();
+    StopOptimum();
 }
 
 bool TForm1::WaitAtPace(bool (*cut)())
@@ -57,6 +58,7 @@ void TForm1::ListenToProgramKeys()
         if (key == TApplication::Key::Escape) {
             // The key goes on to the control as well: it still closes a menu or a box.
             _minDblClick();
+            StopOptimum();
             return false;
         }
         // Space and Enter keep their meaning on buttons and menus unless a step is awaited.

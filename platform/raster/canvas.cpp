@@ -399,6 +399,12 @@ void TCanvas::LineTo(int x, int y)
     const Box box = Pen.Mode == pmNot
                         ? walkLine(fromX, fromY, x, y, width_, height_,
                                    [bits](std::int64_t, std::ptrdiff_t at) { bits[at] ^= rgbMask; })
+                    : Pen.Style == psDash
+                        ? walkLine(fromX, fromY, x, y, width_, height_,
+                                   [bits, pen](std::int64_t step, std::ptrdiff_t at) {
+                                       if (step % 9 < 6)
+                                           bits[at] = pen;
+                                   })
                         : walkLine(fromX, fromY, x, y, width_, height_,
                                    [bits, pen, gap](std::int64_t step, std::ptrdiff_t at) {
                                        bits[at] = (step & 1) == 0 ? pen : gap;

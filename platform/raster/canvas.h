@@ -13,7 +13,8 @@
 // rasterised here, pixel by pixel, so their meaning is exact: LineTo leaves the end pixel
 // unpainted and visits every other pixel once, so a pmNot line drawn twice restores the
 // picture; in pmCopy a dotted line paints its gaps in the brush colour (the dots fall on
-// every other pixel, counted from the line's start). Everything outside the picture is
+// every other pixel, counted from the line's start), while a dashed one leaves its gaps as
+// they were. Everything outside the picture is
 // clipped. Texts are written by the renderer the picture is made with; a picture made without
 // one writes none.
 class TCanvas

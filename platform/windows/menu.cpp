@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -51,9 +52,23 @@ std::string TMenuItem::Caption() const
 
 TMenuItem& TMenuItem::Add(std::string_view caption, std::function<void()> onClick)
 {
+    return Insert(Count(), caption, std::move(onClick));
+}
+
+TMenuItem& TMenuItem::Insert(int before, std::string_view caption, std::function<void()> onClick)
+{
+    const auto at = static_cast<std::size_t>(std::clamp(before, 0, Count()));
     auto impl = std::make_unique<Impl>();
     impl->caption = shownCaption(caption);
-    impl->action = impl_->submenu->addAction(toQString(caption));
+    impl->action = new QAction(toQString(caption), impl_->submenu);
+    // Directly below the command before it, so that a separator below that one stays below;
+    // at the end, below whatever the submenu shows last.
+    const QList<QAction*> shown = impl_->submenu->actions();
+    const qsizetype after = at == impl_->items.size() ? shown.size() - 1
+                            : at == 0                 ? -1
+                                      : shown.indexOf(impl_->items[at - 1]->impl_->action);
+    impl_->submenu->insertAction(after + 1 < shown.size() ? shown[after + 1] : nullptr,
+                                 impl->action);
     auto item = std::make_unique<TMenuItem>(std::move(impl));
     item->OnClick = std::move(onClick);
     TMenuItem* raw = item.get();
@@ -61,7 +76,7 @@ TMenuItem& TMenuItem::Add(std::string_view caption, std::function<void()> onClic
         if (raw->OnClick)
             Dispatch(raw->OnClick);
     });
-    impl_->items.push_back(std::move(item));
+    impl_->items.insert(impl_->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
     return *raw;
 }
 

@@ -22,6 +22,10 @@ public:
     std::string Caption() const;
     // Adds a command to this submenu.
     TMenuItem& Add(std::string_view caption, std::function<void()> onClick);
+    // Adds a command as the one numbered `before` (counted as Items counts them), shown directly
+    // below the command before it, above a separator that follows that one; at the end from
+    // Count() on.
+    TMenuItem& Insert(int before, std::string_view caption, std::function<void()> onClick);
     int Count() const;
     TMenuItem& Items(int index) const;
     // Adds a separator line to this submenu.

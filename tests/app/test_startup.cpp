@@ -4,6 +4,7 @@
 #include "model/form6.h"
 #include "platform/windows/form_window.h"
 #include "search/form5.h"
+#include "search/form7.h"
 #include "support/app_fixture.h"
 
 #include <QAccessible>
@@ -130,11 +131,11 @@ void TestStartup::menuCaptionsInOrder()
          {"Otevřít…", "Uložit…", "Uložit okružní cestu…", "Uložit obrázek mapy…", "Zpět", "Znovu"}},
         {"Okna",
          {"Tabulka souřadnice měst", "Tabulka vzdálenosti měst - pro náhodné", "Obrázek mapy měst",
-          "Tabulka vzdálenosti měst - pro ruční zadání", "Konec"}},
-        {"Mapa", {"Města", "Spoje", "Spoje všechny"}},
+          "Tabulka vzdálenosti měst - pro ruční zadání", "Porovnání", "Konec"}},
+        {"Mapa", {"Města", "Spoje", "Spoje všechny", "Spoje optima"}},
         {"Řeš optimální",
-         {"Řešení heuristické", "Řešení brutální silou", "Plné tempo", "Pomalé tempo", "Po krocích",
-          "Další krok", "Zastavit"}},
+         {"Řešení heuristické", "Řešení brutální silou", "Přesné optimum", "Optimum do tabulky",
+          "Plné tempo", "Pomalé tempo", "Po krocích", "Další krok", "Zastavit"}},
         {"?", {"Nápověda", "O programu"}},
     };
     QCOMPARE(Form1->MainMenu1.Count(), int(expected.size()));
@@ -176,13 +177,14 @@ void TestStartup::oknaCommandsShowHiddenWindows_data()
     QTest::newRow("distance table") << 1 << 4;
     QTest::newRow("map") << 2 << 3;
     QTest::newRow("link table") << 3 << 6;
+    QTest::newRow("comparison") << 4 << 7;
 }
 
 void TestStartup::oknaCommandsShowHiddenWindows()
 {
     QFETCH(int, item);
     QFETCH(int, window);
-    TForm* forms[] = {nullptr, Form1, Form2, Form3, Form4, Form5, Form6};
+    TForm* forms[] = {nullptr, Form1, Form2, Form3, Form4, Form5, Form6, Form7};
     forms[window]->Close();
     QVERIFY(!forms[window]->Visible());
     Form1->Okna1.Items(item).Click();

@@ -36,6 +36,7 @@ enum class Action
     Open,
     Undo,
     Redo,
+    Optimum,
 };
 
 struct Weighted
@@ -59,6 +60,7 @@ inline const std::vector<Weighted> kTopLevel = {
     {Action::GridKey, 5},        {Action::GridClick, 2},
     {Action::Save, 3},           {Action::Open, 3},
     {Action::Undo, 5},           {Action::Redo, 3},
+    {Action::Optimum, 3},
 };
 
 inline const std::vector<Weighted> kNested = {
@@ -84,9 +86,11 @@ inline const std::vector<Weighted> kNested = {
     {Action::Save, 1},
     {Action::Undo, 1},
     {Action::Redo, 1},
+    {Action::Optimum, 1},
 };
 
 constexpr int kMaxRunDepth = 3;      // brute-force runs nested in each other
 constexpr double kNestedRate = 0.04; // chance of a nested action at a brute-force step
 constexpr int kHeuristicMaxN = 14;   // keeps a heuristic search short
+constexpr int kOptimumMaxN = 12;     // keeps a proof of the optimum short
 constexpr int kStepCost = 20000;     // brute-force steps of one action times N squared

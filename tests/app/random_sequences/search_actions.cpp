@@ -5,11 +5,17 @@
 #include "model/form4.h"
 #include "model/form6.h"
 #include "search/form5.h"
+#include "search/form7.h"
 #include "sequence.h"
 #include "support/ui_input.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -96,6 +102,36 @@ Effects Sequence::bruteForce()
     if (!runs_.empty())
         runs_.back().nested = true;
     return run;
+}
+
+// The proof of the optimum, started beside whatever runs. Half the time the sequence goes on
+// at once, so that later actions meet it running; otherwise it is waited for (the cities are
+// few) and the optimum it leaves is checked against the round trips of the same cities.
+void Sequence::optimum()
+{
+    note("menu Řeš optimální > \"Přesné optimum\"");
+    chooseCommand(Form1->e1, 2);
+    if (expected_.quit) {
+        check(!Form7->Proving(), "a proof of the optimum started after the quit request");
+        return;
+    }
+    if (chance(0.5))
+        return;
+    while (Form7->Proving()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCoreApplication::processEvents();
+    }
+    ++proofsWaitedFor_;
+    const std::optional<Trip> optimal = Form7->Optimum();
+    check(optimal.has_value(), "a proof of the optimum left no optimum for unchanged cities");
+    if (!optimal)
+        return;
+    const long long length = TripLength(*optimal);
+    check(length <= TripLength(TForm7::CurrentTrip()),
+          "the optimum is longer than the city table's round trip");
+    const Trip best = TripOf(Form5->SGMin, static_cast<int>(optimal->size()));
+    check(!SameCities(best, *optimal) || length <= TripLength(best),
+          "the optimum is longer than the best round trip a search recorded");
 }
 
 void Sequence::minDoubleClick(bool onMin)

@@ -100,10 +100,11 @@ std::string Sequence::summary() const
            " brute-force steps in runs ending by their rule " + n(runsToTheEnd_) + ", by a stop " +
            n(runsStopped_) + ", by a nested command " + n(runsInterrupted_) + ", by a quit " +
            n(runsEndedByQuit_) + " (quits during a run " + n(quitsDuringRuns_) +
-           "); heuristic searches " + n(heuristics_) + ", links drawn " + n(linksDrawn_) +
-           ", cities added " + n(citiesAdded_) + ", popups answered " + n(popupsAnswered_) +
-           ", menu bar choices " + n(menuBarChoices_) + "; saves " + n(saves_) + ", opens " +
-           n(opens_) + ", changes taken back " + n(undos_) + " and made again " + n(redos_);
+           "); heuristic searches " + n(heuristics_) + ", proofs of the optimum waited for " +
+           n(proofsWaitedFor_) + ", links drawn " + n(linksDrawn_) + ", cities added " +
+           n(citiesAdded_) + ", popups answered " + n(popupsAnswered_) + ", menu bar choices " +
+           n(menuBarChoices_) + "; saves " + n(saves_) + ", opens " + n(opens_) +
+           ", changes taken back " + n(undos_) + " and made again " + n(redos_);
 }
 
 // ---- drawing ----
@@ -130,6 +131,9 @@ Action Sequence::drawAllowed(const std::vector<Weighted>& table)
         if (action == Action::Heuristic && expected_.n > kHeuristicMaxN)
             continue;
         if (action == Action::BruteForce && place_.depth >= kMaxRunDepth)
+            continue;
+        if (action == Action::Optimum &&
+            std::max(expected_.n, Form2->SG.RowCount() - 1) > kOptimumMaxN)
             continue;
         return action;
     }
@@ -265,6 +269,9 @@ Effects Sequence::perform(Action action)
     case Action::Undo:
     case Action::Redo:
         undoOrRedo(action == Action::Redo);
+        return {};
+    case Action::Optimum:
+        optimum();
         return {};
     }
     return {};

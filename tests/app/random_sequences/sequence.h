@@ -76,6 +76,7 @@ private:
     // Searches.
     Effects heuristic();
     Effects bruteForce();
+    void optimum();
     void minDoubleClick(bool onMin);
     // The map.
     void mapHover();
@@ -118,6 +119,7 @@ private:
     int runsEndedByQuit_ = 0;
     int quitsDuringRuns_ = 0;
     int heuristics_ = 0;
+    int proofsWaitedFor_ = 0;
     int linksDrawn_ = 0;
     int citiesAdded_ = 0;
     int popupsAnswered_ = 0;

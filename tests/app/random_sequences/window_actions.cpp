@@ -95,8 +95,12 @@ Effects Sequence::quit(bool closeBox)
     note(closeBox ? "close box of the main window" : "menu Okna > \"Konec\"");
     if (closeBox)
         Form1->window().close();
-    else
-        chooseCommand(Form1->Okna1, 4);
+    else {
+        int konec = 0;
+        while (&Form1->Okna1.Items(konec) != &Form1->KOnec1)
+            ++konec;
+        chooseCommand(Form1->Okna1, konec);
+    }
     check(app_->app().Terminated(), "the quit request was not taken in");
     Effects effects;
     if (expected_.quit)
