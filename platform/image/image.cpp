@@ -5,6 +5,7 @@
 #include "platform/runtime/qt_text.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
+#include "platform/windows/window_activation.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -90,7 +91,7 @@ ImageWidget& ImageWidgetOf(const TImage& image)
 void TImage::SetFocus()
 {
     QWidget* widget = impl_->widget.get();
-    widget->window()->activateWindow();
+    ActivateWhenHandlerYields(*widget->window());
     widget->setFocus(Qt::OtherFocusReason);
 }
 
