@@ -3,9 +3,9 @@
 #include "platform/image/image_widget.h"
 #include "platform/image/picture_text.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/runtime/window_activation.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
-#include "platform/windows/window_activation.h"
 
 #include <QBuffer>
 #include <QClipboard>

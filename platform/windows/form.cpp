@@ -3,9 +3,9 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/runtime/window_activation.h"
 #include "platform/windows/file_drop_target.h"
 #include "platform/windows/form_window.h"
-#include "platform/windows/window_activation.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -4,10 +4,10 @@
 #include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/runtime/window_activation.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 #include "platform/windows/message_hook.h"
-#include "platform/windows/window_activation.h"
 
 #include <QAccessible>
 #include <QApplication>

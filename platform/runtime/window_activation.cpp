@@ -1,4 +1,4 @@
-#include "platform/windows/window_activation.h"
+#include "platform/runtime/window_activation.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -6,6 +6,11 @@
 #include <QWidget>
 
 namespace {
+
+// How many handlers run, one inside the other, and at which of those depths the window
+// waiting for the activation was asked for (0: outside any handler).
+int depth = 0;
+int askedAt = 0;
 
 QPointer<QWidget>& waiting()
 {
@@ -29,6 +34,7 @@ void activateWaiting()
 void ActivateWhenHandlerYields(QWidget& window)
 {
     waiting() = &window;
+    askedAt = depth;
     // A timer of no time fires as soon as events are handled, and not before. Each request
     // posts one; the first to fire activates the last window asked for, the others find none.
     QTimer::singleShot(0, QCoreApplication::instance(), activateWaiting);
@@ -37,4 +43,19 @@ void ActivateWhenHandlerYields(QWidget& window)
 QWidget* WindowAboutToBeActivated()
 {
     return waiting();
+}
+
+void HandlerBegins()
+{
+    ++depth;
+}
+
+// Only the handler that asked: a handler that runs inside the showing of a window (its resize,
+// say) returns before the window it shows is asked for, and one the start-up runs that way
+// must not activate the window start-up showed before it.
+void HandlerReturned()
+{
+    if (waiting() && askedAt == depth)
+        activateWaiting();
+    --depth;
 }
