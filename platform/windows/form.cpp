@@ -139,8 +139,8 @@ TForm::~TForm()
 // A visible window is only raised, never activated: a search shows the map in every step
 // and the keyboard focus must stay in the window the user works in. The raise is a round trip
 // to the window manager, so it is left out while the window is known to be in front already.
-// A hidden window appears without taking the activation, which goes to the last window shown
-// once the handler yields (window_activation.h): each window is activated once.
+// A hidden window appears without taking the activation, which goes to the last window shown,
+// as the handler that showed it returns (window_activation.h): each window is activated once.
 void TForm::Show()
 {
     if (!window_->isVisible()) {
