@@ -433,13 +433,16 @@ class SmokeX11 : public QObject
     Q_OBJECT
 private slots:
     void theProgramPlacesItsTwoWindowsByTheRule();
+    // First of the tests that make the windows in this process: run after others, whose
+    // windows came and went on the same X server, the main window was at times told of its
+    // activation twice at start-up (deactivated between), which the program never showed.
+    void eachWindowIsActivatedOnceWhenItAppears();
     void generateShowsTheMapBesideTheMainWindow();
     void windowsShownLaterHaveTheirDesignFrames();
     void placementFollowsTheSizeTheMainWindowGot();
     void bruteForceLeavesTheKeyboardInTheMainWindow();
     void everyCzechTextHasItsGlyphs();
     void messageIsADialogOfTheWindowInUse();
-    void eachWindowIsActivatedOnceWhenItAppears();
     void cleanup();
 
 private:
@@ -869,10 +872,11 @@ void SmokeX11::messageIsADialogOfTheWindowInUse()
     QVERIFY(seen.closedBySpace);
 }
 
-// Each window the program shows takes the activation at most once: at start-up the city table
-// appears first and the main window, shown last, keeps the keyboard; "Generuj náhodné" shows
-// the map, which takes it. What greets an activation (the window manager, a screen reader)
-// greets each window once, as the window manager and the program itself count them.
+// Of the windows the program shows, only the last one takes the activation, once: at start-up
+// the city table appears first and the main window, shown last, takes the keyboard; "Generuj
+// náhodné" shows the map, which takes it. What greets an activation (the window manager, a
+// screen reader) greets that window once, and no other, as the window manager and the program
+// itself count the activations.
 void SmokeX11::eachWindowIsActivatedOnceWhenItAppears()
 {
     std::optional<ActivationWatch> server;
@@ -887,20 +891,22 @@ void SmokeX11::eachWindowIsActivatedOnceWhenItAppears()
             server ? server->takeActivations() : std::map<WId, int>{};
         const std::map<const QWidget*, int> byProgram = program.takeActivations();
         QStringList counts;
-        bool once = true;
+        bool onlyTheLastOnce = true;
         for (const TForm* form :
              std::initializer_list<const TForm*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
             const auto seen = byServer.find(xId(*form));
             const auto told = byProgram.find(&form->window());
             const int manager = seen == byServer.end() ? 0 : seen->second;
             const int own = told == byProgram.end() ? 0 : told->second;
-            once = once && manager <= 1 && own <= 1;
+            const int wanted = form == &keeps ? 1 : 0;
+            onlyTheLastOnce = onlyTheLastOnce && own == wanted && (!server || manager == wanted);
             counts << QStringLiteral("%1: %2 by the window manager, %3 by the program")
                           .arg(QString::fromStdString(form->Caption()))
                           .arg(manager)
                           .arg(own);
         }
-        QVERIFY2(once, qPrintable(QStringLiteral("%1: %2").arg(when, counts.join("; "))));
+        QVERIFY2(onlyTheLastOnce,
+                 qPrintable(QStringLiteral("%1: %2").arg(when, counts.join("; "))));
         QVERIFY(isActive(keeps));
     };
 
