@@ -121,16 +121,17 @@ void waitUntilWindowsShow()
     QCoreApplication::processEvents();
 }
 
-// A screen reader answers windows that appear with a burst of questions to the program (their
-// names, states and parents; Orca, whose event queue then overflows, asks again for every event
-// it keeps), which it puts one after another for many seconds when the program is busy and so
-// answers only between steps. A user starts a search long after the windows appeared; steps
-// timed during that burst would measure the reader's greeting, not a step. So while a reader
-// listens, the program first idles until no question has come for a second (at most a minute).
-// The reader's questions arrive through the event loop as queued calls, and an idle program
-// has no other. It idles at least five seconds in any case, so that runs compared with and
-// without a reader start alike: on the development machine the rates after a longer idle
-// spell were often higher, by up to a half.
+// A user may start a search soon after the program: while the toolkit's accessibility is on,
+// each fresh program idles until one second after its start-up (its windows shown and
+// "Generuj náhodné" done), with or without a screen reader listening, and the steps are timed
+// from there, what the reader still does about the windows' appearance included.
+//
+// As an option (TRASIMO_BENCH_READER_WAIT=1), while a reader listens the program idles longer:
+// until no question of the reader has come for a second (at most a minute), and at least five
+// seconds in any case, so that runs compared with and without a reader start alike (on the
+// development machine the rates after a longer idle spell were often higher, by up to a half).
+// That times the steps alone, without the greeting. The reader's questions arrive through the
+// event loop as queued calls, and an idle program has no other.
 class ReaderQuestions : public QObject
 {
 public:
@@ -147,11 +148,21 @@ protected:
     }
 };
 
-void letReaderSettle()
+void idleUntil(const QElapsedTimer& since, qint64 ms)
 {
-    // TRASIMO_BENCH_READER_WAIT=0 times the steps at once, the reader's greeting included.
-    if (!QAccessible::isActive() || qEnvironmentVariable("TRASIMO_BENCH_READER_WAIT") == "0")
+    while (since.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void letReaderSettle(const QElapsedTimer& sinceStart)
+{
+    // Without the toolkit's accessibility no reader can listen, and nothing waits (script/bench).
+    if (!QAccessible::isActive())
         return;
+    if (qEnvironmentVariable("TRASIMO_BENCH_READER_WAIT") != "1") {
+        idleUntil(sinceStart, 1000);
+        return;
+    }
     ReaderQuestions questions;
     questions.sinceLast.start();
     QElapsedTimer waited;
@@ -172,8 +183,14 @@ struct Program
         Form1->_PocMest.SetPosition(n);
         Form1->Button1.Click();
         waitUntilWindowsShow();
-        letReaderSettle();
+        letReaderSettle(sinceStart);
     }
+    // Started before the windows are made: the program's start-up.
+    QElapsedTimer sinceStart = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
     AppFixture fixture;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/image/image_widget.h"
 #include "platform/image/picture_text.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/runtime/window_activation.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 
@@ -90,7 +91,7 @@ ImageWidget& ImageWidgetOf(const TImage& image)
 void TImage::SetFocus()
 {
     QWidget* widget = impl_->widget.get();
-    widget->window()->activateWindow();
+    ActivateWhenHandlerYields(*widget->window());
     widget->setFocus(Qt::OtherFocusReason);
 }
 

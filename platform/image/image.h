@@ -64,7 +64,8 @@ public:
     void SetHint(std::string_view hint);
     std::string Hint() const;
     void SetPopupMenu(TPopupMenu* menu);
-    // Activates the image's window and gives the image the keyboard focus.
+    // Gives the image the keyboard focus and its window the activation, once the handler
+    // yields (as for a window shown: the last one asked for takes it).
     void SetFocus();
     // What assistive technology reads for the image: a name, and a description asked of
     // OnDescribe only when one is wanted, so that drawing never keeps one up to date.

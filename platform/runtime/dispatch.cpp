@@ -2,6 +2,7 @@
 
 #include "platform/runtime/assistive_notices.h"
 #include "platform/runtime/pending_paints.h"
+#include "platform/runtime/window_activation.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -60,6 +61,7 @@ void SetErrorHandler(std::function<void(std::string_view)> handler)
 void Dispatch(const std::function<void()>& handler)
 {
     ++running;
+    HandlerBegins();
     try {
         handler();
     } catch (const std::exception& error) {
@@ -67,6 +69,8 @@ void Dispatch(const std::function<void()>& handler)
     } catch (...) {
         reportError("Unknown error");
     }
+    // The last window the handler showed takes the activation as it returns.
+    HandlerReturned();
     --running;
     // The end of a handler is where the windows show what it drew, and assistive technology
     // hears everything that changed.

@@ -3,6 +3,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/runtime/window_activation.h"
 #include "platform/windows/file_drop_target.h"
 #include "platform/windows/form_window.h"
 
@@ -18,6 +19,9 @@ FormWindow::FormWindow(TForm& form) : form_(form), client_(new QWidget(this))
     // Hints show over every window of the program, active or not: while a search keeps the
     // map in front, the user still works in the main window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Neither the window manager nor the toolkit activates a window as it appears: Show asks
+    // for the activation of the last one shown.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     AcceptFileDrops(*this);
 }
 
@@ -146,13 +150,15 @@ TForm::~TForm()
 // A visible window is only raised, never activated: a search shows the map in every step
 // and the keyboard focus must stay in the window the user works in. The raise is a round trip
 // to the window manager, so it is left out while the window is known to be in front already.
+// A hidden window appears without taking the activation, which goes to the last window shown,
+// as the handler that showed it returns (window_activation.h): each window is activated once.
 void TForm::Show()
 {
     if (!window_->isVisible()) {
         window_->show();
         window_->fitToFrame();
         raise();
-        window_->activateWindow();
+        ActivateWhenHandlerYields(*window_);
     } else if (window_->isMinimized()) {
         window_->showNormal();
         raise();

@@ -18,7 +18,8 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     // Makes the window visible and brings it to the front, also when it already is visible.
-    // Only a hidden window is activated; a visible one leaves the keyboard focus where it is.
+    // Only a hidden window is activated, and only the last one a handler shows, once the
+    // handler yields; a visible one leaves the keyboard focus where it is.
     void Show();
     void Close();
     bool Visible() const;

@@ -4,6 +4,7 @@
 #include "platform/runtime/assistive_listening.h"
 #include "platform/runtime/pending_paints.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/runtime/window_activation.h"
 #include "platform/windows/form.h"
 #include "platform/windows/form_window.h"
 #include "platform/windows/message_hook.h"
@@ -48,6 +49,10 @@ bool answeredElsewhere(std::string_view text)
 // The window the user works in: the active one of ours, else the main window.
 QWidget* windowInUse()
 {
+    // A window just shown is the one the user works in from now on, also before its
+    // activation has reached it.
+    if (QWidget* shown = WindowAboutToBeActivated(); shown && shown->isVisible())
+        return shown;
     if (auto* active = qobject_cast<FormWindow*>(QApplication::activeWindow());
         active && active->isVisible())
         return active;

@@ -38,7 +38,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -342,6 +344,88 @@ bool motifOffersMinOrMax(const QString& hints)
            (decorations & (0x20 | 0x40));
 }
 
+// The windows the window manager made active, in order, from the moment the watch starts: each
+// change of the root window's _NET_ACTIVE_WINDOW, as xprop reports it.
+class ActivationWatch
+{
+public:
+    ActivationWatch()
+    {
+        spy_.start(QStringLiteral("xprop"), {"-root", "-spy", "_NET_ACTIVE_WINDOW"});
+        spy_.waitForStarted();
+        // xprop tells the value it finds first: what was active before the watch began.
+        (void)QTest::qWaitFor(
+            [this] {
+                read();
+                return current_.has_value();
+            },
+            5000);
+        activated_.clear();
+    }
+    ~ActivationWatch()
+    {
+        spy_.kill();
+        spy_.waitForFinished();
+    }
+    ActivationWatch(const ActivationWatch&) = delete;
+    ActivationWatch& operator=(const ActivationWatch&) = delete;
+
+    // How often each window became the active one since the last call; starts counting anew.
+    std::map<WId, int> takeActivations()
+    {
+        read();
+        std::map<WId, int> counts;
+        for (const WId id : activated_)
+            ++counts[id];
+        activated_.clear();
+        return counts;
+    }
+
+private:
+    void read()
+    {
+        buffer_ += spy_.readAllStandardOutput();
+        for (qsizetype end; (end = buffer_.indexOf('\n')) >= 0; buffer_.remove(0, end + 1)) {
+            const QString line = QString::fromUtf8(buffer_.left(end));
+            if (!line.contains('#'))
+                continue;
+            const WId id = line.section('#', 1).trimmed().toULongLong(nullptr, 16);
+            if (current_ && *current_ == id)
+                continue;
+            current_ = id;
+            if (id)
+                activated_.push_back(id);
+        }
+    }
+
+    QProcess spy_;
+    QByteArray buffer_;
+    std::optional<WId> current_;
+    std::vector<WId> activated_;
+};
+
+// How often each top-level window of the program was told it became the active window.
+class ActivationEvents : public QObject
+{
+public:
+    ActivationEvents() { qApp->installEventFilter(this); }
+    ~ActivationEvents() override { qApp->removeEventFilter(this); }
+
+    std::map<const QWidget*, int> takeActivations() { return std::exchange(counts_, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            ++counts_[static_cast<QWidget*>(watched)];
+        return false;
+    }
+
+private:
+    std::map<const QWidget*, int> counts_;
+};
+
 } // namespace
 
 class SmokeX11 : public QObject
@@ -349,6 +433,10 @@ class SmokeX11 : public QObject
     Q_OBJECT
 private slots:
     void theProgramPlacesItsTwoWindowsByTheRule();
+    // First of the tests that make the windows in this process: run after others, whose
+    // windows came and went on the same X server, the main window was at times told of its
+    // activation twice at start-up (deactivated between), which the program never showed.
+    void eachWindowIsActivatedOnceWhenItAppears();
     void generateShowsTheMapBesideTheMainWindow();
     void windowsShownLaterHaveTheirDesignFrames();
     void placementFollowsTheSizeTheMainWindowGot();
@@ -782,6 +870,54 @@ void SmokeX11::messageIsADialogOfTheWindowInUse()
         QVERIFY(seen.backWithOwner);
     }
     QVERIFY(seen.closedBySpace);
+}
+
+// Of the windows the program shows, only the last one takes the activation, once: at start-up
+// the city table appears first and the main window, shown last, takes the keyboard; "Generuj
+// náhodné" shows the map, which takes it. What greets an activation (the window manager, a
+// screen reader) greets that window once, and no other, as the window manager and the program
+// itself count the activations.
+void SmokeX11::eachWindowIsActivatedOnceWhenItAppears()
+{
+    std::optional<ActivationWatch> server;
+    if (windowManagerRuns())
+        server.emplace();
+    ActivationEvents program;
+    const auto check = [&](const char* when, const TForm& keeps) {
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(keeps), 10000);
+        // The activations that follow one another come within a fraction of a second.
+        QTest::qWait(1000);
+        const std::map<WId, int> byServer =
+            server ? server->takeActivations() : std::map<WId, int>{};
+        const std::map<const QWidget*, int> byProgram = program.takeActivations();
+        QStringList counts;
+        bool onlyTheLastOnce = true;
+        for (const TForm* form :
+             std::initializer_list<const TForm*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
+            const auto seen = byServer.find(xId(*form));
+            const auto told = byProgram.find(&form->window());
+            const int manager = seen == byServer.end() ? 0 : seen->second;
+            const int own = told == byProgram.end() ? 0 : told->second;
+            const int wanted = form == &keeps ? 1 : 0;
+            onlyTheLastOnce = onlyTheLastOnce && own == wanted && (!server || manager == wanted);
+            counts << QStringLiteral("%1: %2 by the window manager, %3 by the program")
+                          .arg(QString::fromStdString(form->Caption()))
+                          .arg(manager)
+                          .arg(own);
+        }
+        QVERIFY2(onlyTheLastOnce,
+                 qPrintable(QStringLiteral("%1: %2").arg(when, counts.join("; "))));
+        QVERIFY(isActive(keeps));
+    };
+
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    check("start-up", *Form1);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(click(*button(QStringLiteral("Generuj náhodné"))));
+    check("the map appears", *Form3);
 }
 
 // The toolkit application made as the program makes it: on the platform the program picks.
