@@ -6,17 +6,10 @@
 #include "map/form3.h"
 #include "model/form2.h"
 #include "model/form6.h"
-#include "platform/windows/form_window.h"
 #include "sequence.h"
 #include "support/app_fixture.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QWindow>
 
 namespace {
 
@@ -44,19 +37,23 @@ bool legsFresh(int count)
     return true;
 }
 
+// Whether the legs are shown for every city of the count or for none. (Legs shown for some
+// only, as a city placed after a search leaves them, come back from a file worked out as a
+// round trip through those cities alone.)
+bool legsOfAllOrNone(int count)
+{
+    int shown = 0;
+    for (int r = 1; r <= count; ++r)
+        shown += Form2->SG.Cell(3, r).empty() ? 0 : 1;
+    return shown == 0 || shown == count;
+}
+
 // The city table without its legs.
 Snapshot withoutLegs(Snapshot table)
 {
     for (std::size_t i = 3; i < table.cells.size(); i += static_cast<std::size_t>(table.cols))
         table.cells[i].clear();
     return table;
-}
-
-// The keys go to the window in front, whichever of the program's it is.
-QWindow* inFront()
-{
-    QWindow* window = QGuiApplication::focusWindow();
-    return window ? window : Form1->window().windowHandle();
 }
 
 } // namespace
@@ -110,9 +107,9 @@ void Sequence::save()
     file.cities = citiesOfCount(std::min(n, Form2->SG.RowCount() - 1));
     file.whole = n == Form2->SG.RowCount() - 1;
     file.cityTable = snapshot(Form2->SG);
-    file.legsFresh = legsFresh(static_cast<int>(file.cities.size()));
+    file.legsFresh = legsFresh(static_cast<int>(file.cities.size())) &&
+                     legsOfAllOrNone(static_cast<int>(file.cities.size()));
     file.links = linksByName();
-    file.drawing = Form3->Contents.Describe();
     const std::size_t messages = app_->messages.size();
     dialogAnswer_ = path;
     Form1->Soubor1.Items(1).Click();
@@ -154,9 +151,9 @@ void Sequence::open()
         return;
     }
     // The cities of the file come back as they were saved, and, for an instance saved whole,
-    // the city table, the links and the drawing. (Its picture is compared in the suite of
+    // the city table and the links. (The drawing and the picture are compared in the suite of
     // saved files: here the map may show what no drawing of the program makes, such as every
-    // link but those of a city added since.)
+    // link but those of a city added since, or cities the count has left since.)
     const int n = Form1->_PocMest.Position();
     check(!file->known || n == static_cast<int>(file->cities.size()),
           "the file opened brought back " + std::to_string(n) + " cities, " +
@@ -178,9 +175,6 @@ void Sequence::open()
         check(now == saved,
               "the city table of the file opened is not the one saved (saved / opened):" + rows);
         check(linksByName() == file->links, "the links of the file opened are not those saved");
-        check(Form3->Contents.Describe() == file->drawing, "the map of the file opened shows " +
-                                                               Form3->Contents.Describe() +
-                                                               ", saved was " + file->drawing);
     }
     const std::optional<OpenedFile>& opened = Form1->Files->Opened();
     check(opened && opened->path == file->path, "the file opened is not the one a save writes");
@@ -200,26 +194,15 @@ void Sequence::undoOrRedo(bool redo)
 {
     const char* caption = redo ? "Znovu" : "Zpět";
     TMenuItem& item = redo ? *Form1->Znovu1 : *Form1->Zpet1;
-    // In a text field (the count's) the keys take back what was typed there, as in any field;
-    // with no widget known to have the keys, the count's field may still take them.
-    // The widget of the window in front that has the keys.
-    const QWidget* focus = nullptr;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowHandle() == inFront())
-            focus = window->focusWidget();
-    const bool byKey = chance(0.5) && focus && !qobject_cast<const QLineEdit*>(focus) &&
-                       !qobject_cast<const QAbstractSpinBox*>(focus);
-    note(std::string(byKey ? (redo ? "Ctrl+Y" : "Ctrl+Z") : "menu Soubor > ") +
-         (byKey ? "" : std::string("\"") + caption + "\""));
+    // Through the menu: which window has the keys when they come is up to the windowing
+    // system, and the count's field takes them as its own (the keys are tried in test_undo).
+    note(std::string("menu Soubor > \"") + caption + "\"");
     const Moment before = momentNow(expected_);
     const bool can = place_.depth == 0 && (redo ? history_.canRedo() : history_.canUndo());
     check(item.Enabled() == can, std::string("\"") + caption + "\" is " +
                                      (item.Enabled() ? "available" : "unavailable") +
                                      (place_.depth > 0 ? " during a run" : ""));
-    if (byKey)
-        QTest::keyClick(inFront(), redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
-    else
-        item.Click();
+    item.Click();
     if (!can) {
         const std::string changed = difference(before, momentNow(expected_));
         check(changed.empty(),

@@ -67,15 +67,16 @@ private:
 
 // A file saved during the sequence and what the program showed when it was saved: the cities
 // of the count (name, X and Y of each); and, when the count was the number of cities in the
-// table, the instance whole: the city table, the links and what the map draws.
+// table, the instance whole: the city table and the links.
 struct SavedFile
 {
     std::string path;
     std::vector<std::string> cities;
     bool whole = false;
     Snapshot cityTable;
-    bool legsFresh = true; // every leg shown was the distance to the next city
+    // Every city of the count had its leg to the next one, or none had one: the legs the
+    // file brings back are those saved.
+    bool legsFresh = true;
     std::vector<std::string> links;
-    std::string drawing;
     bool known = true; // the count was no more than the cities of the table
 };
