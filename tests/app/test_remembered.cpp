@@ -419,28 +419,33 @@ void TestRemembered::dialogsStartInTheLastFolder()
 
 void TestRemembered::paceAcrossRuns_data()
 {
-    QTest::addColumn<int>("item"); // in "Řeš optimální"
     QTest::addColumn<Pace>("pace");
-    QTest::newRow("full") << 2 << Pace::Full;
-    QTest::newRow("slow") << 3 << Pace::Slow;
-    QTest::newRow("stepped") << 4 << Pace::Stepped;
+    QTest::newRow("full") << Pace::Full;
+    QTest::newRow("slow") << Pace::Slow;
+    QTest::newRow("stepped") << Pace::Stepped;
 }
 
 // Three starts: the first keeps a pace, the second another (the full one too must replace
 // what was kept), the third starts at it.
 void TestRemembered::paceAcrossRuns()
 {
-    QFETCH(int, item);
     QFETCH(Pace, pace);
+    // The pace's own command in "Řeš optimální" of the program running now, wherever it
+    // stands there.
+    const auto item = [pace]() -> TMenuItem& {
+        return pace == Pace::Full   ? Form1->Plntempo1
+               : pace == Pace::Slow ? Form1->Pomaltempo1
+                                    : Form1->Pokrocch1;
+    };
     QCOMPARE(Form1->SearchPace, Pace::Full);
     (pace == Pace::Stepped ? Form1->Pomaltempo1 : Form1->Pokrocch1).Click();
     restart();
     QVERIFY(Form1->SearchPace != Pace::Full);
-    Form1->e1.Items(item).Click();
+    item().Click();
     QCOMPARE(Form1->SearchPace, pace);
     restart();
     QCOMPARE(Form1->SearchPace, pace);
-    QVERIFY(Form1->e1.Items(item).Checked());
+    QVERIFY(item().Checked());
     int checked = 0;
     for (TMenuItem* choice : {&Form1->Plntempo1, &Form1->Pomaltempo1, &Form1->Pokrocch1})
         checked += choice->Checked() ? 1 : 0;

@@ -48,6 +48,26 @@ bool legsOfAllOrNone(int count)
     return shown == 0 || shown == count;
 }
 
+// The links named as linksByName() names them, without their lengths.
+std::vector<std::string> linkedPairs(std::vector<std::string> links)
+{
+    for (std::string& link : links)
+        link.erase(link.find(' '));
+    return links;
+}
+
+// Whether every link of the link table is as long as its two cities are apart.
+bool linksFresh()
+{
+    const CellTable& links = Form6->SG;
+    for (int r = 1; r < links.RowCount(); ++r)
+        for (int c = 1; c < links.ColCount(); ++c)
+            if (c != r && !links.Cell(c, r).empty() &&
+                links.CellInt(c, r) != distance(cityX(r), cityY(r), cityX(c), cityY(c)))
+                return false;
+    return true;
+}
+
 // The city table without its legs.
 Snapshot withoutLegs(Snapshot table)
 {
@@ -174,7 +194,12 @@ void Sequence::open()
         }
         check(now == saved,
               "the city table of the file opened is not the one saved (saved / opened):" + rows);
-        check(linksByName() == file->links, "the links of the file opened are not those saved");
+        // A file keeps which cities are linked; the lengths are worked out again from the
+        // cities, while the link table keeps a length recorded for a city since moved or
+        // replaced until "Nuluji spoje".
+        check(linkedPairs(linksByName()) == linkedPairs(file->links),
+              "the links of the file opened are not those saved");
+        check(linksFresh(), "a link of the file opened is not as long as its cities are apart");
     }
     const std::optional<OpenedFile>& opened = Form1->Files->Opened();
     check(opened && opened->path == file->path, "the file opened is not the one a save writes");
