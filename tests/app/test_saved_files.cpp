@@ -78,20 +78,6 @@ QString save(const QString& folder)
     return path;
 }
 
-// The links of the link table by the names of their cities, whatever the order of its rows.
-QStringList linksByName()
-{
-    const CellTable& links = Form6->SG;
-    QStringList found;
-    for (int r = 1; r < links.RowCount(); ++r)
-        for (int c = 1; c < links.ColCount(); ++c)
-            if (links.Cell(0, r) < links.Cell(c, 0) && !links.Cell(c, r).empty())
-                found << QString::fromStdString(links.Cell(0, r) + "–" + links.Cell(c, 0) + " " +
-                                                links.Cell(c, r));
-    found.sort();
-    return found;
-}
-
 // What a user sees of an instance: the city table (names, coordinates, legs, in order), the
 // links, the count and the map.
 struct Shown
@@ -106,8 +92,8 @@ struct Shown
 
 Shown shown()
 {
-    return {Form1->_PocMest.Position(), cells(Form2->SG), linksByName(), Form3->Contents.Describe(),
-            mapPicture()};
+    return {Form1->_PocMest.Position(), cells(Form2->SG), linksByName(Form6->SG),
+            Form3->Contents.Describe(), mapPicture()};
 }
 
 // A published instance in its own units, whole numbers of 0 to 70 as small instances of the

@@ -23,20 +23,6 @@
 
 namespace {
 
-// The links of the link table by the names of their cities, whatever the order of its rows.
-QStringList linksByName()
-{
-    const CellTable& links = Form6->SG;
-    QStringList found;
-    for (int r = 1; r < links.RowCount(); ++r)
-        for (int c = 1; c < links.ColCount(); ++c)
-            if (links.Cell(0, r) < links.Cell(c, 0) && !links.Cell(c, r).empty())
-                found << QString::fromStdString(links.Cell(0, r) + "–" + links.Cell(c, 0) + " " +
-                                                links.Cell(c, r));
-    found.sort();
-    return found;
-}
-
 // What the user sees of the instance: the city table, the links, the count, what the map shows
 // and its picture.
 struct Shown
@@ -50,8 +36,8 @@ struct Shown
 
 Shown shownNow()
 {
-    return {cells(Form2->SG), linksByName(), Form1->_PocMest.Position(), Form3->Contents.Describe(),
-            mapPicture()};
+    return {cells(Form2->SG), linksByName(Form6->SG), Form1->_PocMest.Position(),
+            Form3->Contents.Describe(), mapPicture()};
 }
 
 QString title()

@@ -21,3 +21,15 @@ QStringList cells(const CellTable& table)
             all << QString::fromStdString(table.Cell(c, r));
     return all;
 }
+
+QStringList linksByName(const CellTable& links)
+{
+    QStringList found;
+    for (int r = 1; r < links.RowCount(); ++r)
+        for (int c = 1; c < links.ColCount(); ++c)
+            if (links.Cell(0, r) < links.Cell(c, 0) && !links.Cell(c, r).empty())
+                found << QString::fromStdString(links.Cell(0, r) + "–" + links.Cell(c, 0) + " " +
+                                                links.Cell(c, r));
+    found.sort();
+    return found;
+}

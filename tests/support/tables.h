@@ -11,3 +11,7 @@ std::string arrangement(const CellTable& table, const std::string& separator = "
 
 // Every cell within the table's counts, so that two tables can be compared whole.
 QStringList cells(const CellTable& table);
+
+// The links of a link table by the names of their cities ("A–B 72"), sorted, whatever the
+// order of its rows.
+QStringList linksByName(const CellTable& links);
