@@ -46,11 +46,15 @@ void TForm1::Undoable(const std::function<void()>& command, Change change)
     struct Leave
     {
         TForm1& form;
+        // Whether the title and the recovery file must follow: not after a command that
+        // changed nothing, such as a click on the map, which would write the same file again.
+        bool changed = true;
         ~Leave()
         {
             --form.commandDepth_;
             form.ShowWhatCanBeUndone();
-            form.DocumentChanged();
+            if (changed)
+                form.DocumentChanged();
         }
     } leave{*this};
     command();
@@ -59,6 +63,7 @@ void TForm1::Undoable(const std::function<void()>& command, Change change)
     // nothing to undo, and the work as it was.
     if (after == before) {
         document_.Return(revisionBefore);
+        leave.changed = false;
         return;
     }
     const DocumentState::Revision revisionAfter = document_.Current();
