@@ -86,7 +86,7 @@ echo "$me: installed: Program Files\\Trasimo ($(find "$programs" -type f | wc -l
 # The installed program, as the shortcut starts it.
 "$wine" "$programs/trasimo.exe" >"$work/trasimo.log" 2>&1 &
 pid=$!
-main=$(shown Trasimo)
+main=$(main_window)
 shown Souřadnice >/dev/null
 echo "$me: the installed program shows \"Trasimo\" and \"Souřadnice\""
 import -window root "$build/wine_msi_installed.png" 2>/dev/null || true

@@ -57,10 +57,10 @@ shown() {
   fail "no window \"$title\" shown"
 }
 
-# Waits up to half a minute until no window has this title.
-gone() {
+# Waits up to half a minute until the main window `main` is no longer shown.
+gone_main() {
   for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    xwininfo -id "$main" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
     sleep 0.1
   done
   return 1
@@ -93,7 +93,7 @@ menu_okna() {
 konec_ends_program() {
   menu_okna
   key Up Return
-  gone Trasimo || fail "the program's window stayed after \"Konec\""
+  gone_main || fail "the program's window stayed after \"Konec\""
   if [ -z "$pid" ]; then
     echo "$(basename "$0" .sh): \"Konec\" ended the program"
     return
@@ -110,11 +110,36 @@ konec_ends_program() {
   echo "$(basename "$0" .sh): \"Konec\" ended the program with exit code 0"
 }
 
-# The text of the program's message box beside the main window: a Windows message box copies
-# its title, text and buttons with Ctrl+C.
+# The program's main window: its title ends in "Trasimo" ("Trasimo" alone, "Bez názvu –
+# Trasimo", "name.tsp – Trasimo") and, unlike a message box of the same title, it has no owner,
+# which Wine gives the X server as WM_TRANSIENT_FOR.
+main_window() {
+  local id
+  for _ in $(seq 600); do
+    for id in $(xdotool search --onlyvisible --name 'Trasimo$' 2>/dev/null || true); do
+      if ! xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
+        echo "$id"
+        return
+      fi
+    done
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for its main window"
+    sleep 0.1
+  done
+  fail "no main window shown"
+}
+
+# The text of the program's message box, titled "Trasimo" as the main window may be too: a
+# Windows message box copies its title, text and buttons with Ctrl+C.
 message_text() {
-  local message
-  message=$(shown Trasimo 2 | grep -vx "$main" | head -n 1)
+  local message= ids
+  for _ in $(seq 600); do
+    ids=$(xdotool search --onlyvisible --name '^Trasimo$' 2>/dev/null || true)
+    message=$(printf '%s\n' "$ids" | grep -vx -e "$main" -e '' | head -n 1 || true)
+    [ -n "$message" ] && break
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for a message"
+    sleep 0.1
+  done
+  [ -n "$message" ] || fail "no message shown"
   xdotool windowactivate --sync "$message"
   key ctrl+c
   xclip -selection clipboard -o 2>/dev/null | tr -d '\r' | sed -n '4p'
@@ -129,7 +154,7 @@ write_scaled_instance() {
 # The program just started with such a file must show the file's cities, saying it scaled them.
 expect_scaled_instance_opened() {
   local how=$1 text
-  main=$(shown Trasimo)
+  main=$(main_window)
   text=$(message_text)
   case "$text" in
     "Souřadnice ze souboru jsou přepočteny"*) ;;
