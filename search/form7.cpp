@@ -35,8 +35,6 @@ TForm7::TForm7() : TForm("Porovnání"), SG(*this, 4, RowLimit, 1, 1), title_("P
     Form7 = this;
     SetLeft(280);
     SetTop(560);
-    SetWidth(560);
-    SetHeight(150);
     SG.SetDefaultRowHeight(18);
     SG.SetColWidth(0, 150);
     SG.SetColWidth(1, 160);
@@ -54,6 +52,9 @@ TForm7::TForm7() : TForm("Porovnání"), SG(*this, 4, RowLimit, 1, 1), title_("P
         SG.SetCell(0, row, names[row - CurrentRow]);
     for (int col = 1; col < 4; ++col)
         SG.SetAlignCol(col, alRight);
+    // Every row and column in view, whatever frame the window system draws around it: the
+    // optimum's row is the one the window is for.
+    SetClientSize(SG.WholeWidth(), SG.WholeHeight());
     OnResize = [this] { FitGridToClientArea(*this, SG); };
     ShowRows();
 }

@@ -72,6 +72,16 @@ void TStringAlignGrid::SetHeight(int height)
         impl_->widget->resize(impl_->widget->width(), height);
 }
 
+int TStringAlignGrid::WholeWidth() const
+{
+    return impl_->widget ? impl_->widget->wholeSize().width() : 0;
+}
+
+int TStringAlignGrid::WholeHeight() const
+{
+    return impl_->widget ? impl_->widget->wholeSize().height() : 0;
+}
+
 void TStringAlignGrid::SetDefaultColWidth(int width)
 {
     impl_->look.defaultColWidth = std::max(width, 0);

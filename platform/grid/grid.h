@@ -25,6 +25,9 @@ public:
     int Height() const;
     void SetWidth(int width);
     void SetHeight(int height);
+    // The size at which every cell shows without scrolling.
+    int WholeWidth() const;
+    int WholeHeight() const;
 
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);

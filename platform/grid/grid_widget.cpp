@@ -232,6 +232,15 @@ int GridWidget::fixedWidth() const
     return width;
 }
 
+QSize GridWidget::wholeSize() const
+{
+    int width = 0;
+    for (int col = 0; col < table_.ColCount(); ++col)
+        width += look_.colWidth(col) + 1;
+    const int frame = 2 * frameWidth();
+    return {width + frame, table_.RowCount() * rowStride() + frame};
+}
+
 int GridWidget::fixedHeight() const
 {
     return table_.FixedRows() * rowStride();
@@ -282,6 +291,16 @@ int GridWidget::topRow() const
 void GridWidget::updateScrollBars()
 {
     barCounts_ = counts();
+    // Measured between scroll bars already shown, a grid enlarged until every cell fits would
+    // keep them: the room they take is room every cell fits in without them.
+    const int frame = 2 * frameWidth();
+    const QSize cells = wholeSize() - QSize(frame, frame);
+    const QSize bare = maximumViewportSize();
+    if (cells.width() <= bare.width() && cells.height() <= bare.height()) {
+        horizontalScrollBar()->setRange(0, 0);
+        verticalScrollBar()->setRange(0, 0);
+        return;
+    }
     const int room = viewport()->width() - fixedWidth();
     int pageCols = 0;
     for (int col = leftCol(), width = 0; col < table_.ColCount(); ++col, ++pageCols) {

@@ -118,6 +118,8 @@ public:
     QRect cellRect(int col, int row) const;
     const CellTable& table() const { return table_; }
     const GridSelection& selection() const { return selection_; }
+    // The widget's size when every cell shows without scrolling, its frame included.
+    QSize wholeSize() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -60,6 +60,12 @@ void FormWindow::setOuterSize(const QSize& size)
     resize(clientSizeFor(size));
 }
 
+void FormWindow::setClientSize(const QSize& size)
+{
+    wantedSize_.reset();
+    resize(size);
+}
+
 bool FormWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
@@ -247,6 +253,11 @@ int TForm::ClientWidth() const
 int TForm::ClientHeight() const
 {
     return window_->height() - menuBarHeight(*window_);
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    window_->setClientSize({width, height + menuBarHeight(*window_)});
 }
 
 void TForm::SetFixedClientSize(int width, int height)

@@ -39,6 +39,8 @@ public:
     void SetHeight(int height);
     int ClientWidth() const;
     int ClientHeight() const;
+    // The client area that large, whatever frame the window gets; the user may still resize it.
+    void SetClientSize(int width, int height);
 
     // A window of one fixed client size: single border, no maximise button.
     void SetFixedClientSize(int width, int height);

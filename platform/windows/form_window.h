@@ -29,6 +29,8 @@ public:
     // asked again, once, when the frame becomes known.
     void setOuterPosition(const QPoint& topLeft);
     void setOuterSize(const QSize& size);
+    // The client area that large, now and once the frame is known.
+    void setClientSize(const QSize& size);
     // Fits the outer geometry asked for to the frame, once, as soon as the frame is known.
     // Checked at every move and resize the window system reports, and right after the window
     // is shown: some platforms know the frame at once and report nothing then.

@@ -46,6 +46,8 @@ private slots:
     void screenShowsTheGridAfterEveryChange_data();
     void screenShowsTheGridAfterEveryChange();
     void countsChangedAfterAWriteStillReachTheScrollBars();
+    void gridSizedToItsCellsScrollsNoMore_data();
+    void gridSizedToItsCellsScrollsNoMore();
     void countsChangedThenPartPaintedFitTheBarsAfterThePaint_data();
     void countsChangedThenPartPaintedFitTheBarsAfterThePaint();
     void selectionTextKeepsWithinCounts_data();
@@ -242,6 +244,36 @@ void TestGrid::countsChangedAfterAWriteStillReachTheScrollBars()
     settle();
     QCOMPARE(widget->verticalScrollBar()->maximum(), 0);
     QCOMPARE(widget->horizontalScrollBar()->maximum(), 0);
+}
+
+// A grid first too small for its cells shows scroll bars; sized then to its whole size, it
+// must drop them, though the room between the bars is too small for every cell.
+void TestGrid::gridSizedToItsCellsScrollsNoMore_data()
+{
+    QTest::addColumn<QSize>("beyond"); // pixels beyond the whole size, across and down
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("the whole size") << QSize(0, 0) << false;
+    QTest::newRow("larger") << QSize(30, 20) << false;
+    QTest::newRow("a pixel too narrow") << QSize(-1, 0) << true;
+    QTest::newRow("a pixel too low") << QSize(0, -1) << true;
+}
+
+void TestGrid::gridSizedToItsCellsScrollsNoMore()
+{
+    QFETCH(QSize, beyond);
+    QFETCH(bool, scrolls);
+    showGrid(10, 20);
+    QVERIFY(widget->horizontalScrollBar()->isVisible());
+    QVERIFY(widget->verticalScrollBar()->isVisible());
+
+    grid->SetBounds(0, 0, grid->WholeWidth() + beyond.width(),
+                    grid->WholeHeight() + beyond.height());
+    settle();
+    const bool scrolled =
+        widget->horizontalScrollBar()->maximum() > 0 || widget->verticalScrollBar()->maximum() > 0;
+    QCOMPARE(scrolled, scrolls);
+    QCOMPARE(widget->horizontalScrollBar()->isVisible() || widget->verticalScrollBar()->isVisible(),
+             scrolls);
 }
 
 void TestGrid::countsChangedThenPartPaintedFitTheBarsAfterThePaint_data()
