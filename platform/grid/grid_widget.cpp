@@ -291,16 +291,6 @@ int GridWidget::topRow() const
 void GridWidget::updateScrollBars()
 {
     barCounts_ = counts();
-    // Measured between scroll bars already shown, a grid enlarged until every cell fits would
-    // keep them: the room they take is room every cell fits in without them.
-    const int frame = 2 * frameWidth();
-    const QSize cells = wholeSize() - QSize(frame, frame);
-    const QSize bare = maximumViewportSize();
-    if (cells.width() <= bare.width() && cells.height() <= bare.height()) {
-        horizontalScrollBar()->setRange(0, 0);
-        verticalScrollBar()->setRange(0, 0);
-        return;
-    }
     const int room = viewport()->width() - fixedWidth();
     int pageCols = 0;
     for (int col = leftCol(), width = 0; col < table_.ColCount(); ++col, ++pageCols) {
@@ -308,9 +298,15 @@ void GridWidget::updateScrollBars()
         if (width > room)
             break;
     }
-    horizontalScrollBar()->setRange(0, maxLeftCol() - table_.FixedCols());
+    // Measured between scroll bars already shown, a grid enlarged until every cell fits would
+    // keep them: the room they take is room every cell fits in without them.
+    const int frame = 2 * frameWidth();
+    const QSize cells = wholeSize() - QSize(frame, frame);
+    const QSize bare = maximumViewportSize();
+    const bool scrolls = cells.width() > bare.width() || cells.height() > bare.height();
+    horizontalScrollBar()->setRange(0, scrolls ? maxLeftCol() - table_.FixedCols() : 0);
     horizontalScrollBar()->setPageStep(std::max(1, pageCols));
-    verticalScrollBar()->setRange(0, maxTopRow() - table_.FixedRows());
+    verticalScrollBar()->setRange(0, scrolls ? maxTopRow() - table_.FixedRows() : 0);
     verticalScrollBar()->setPageStep(visibleScrollRows());
 }
 
