@@ -232,13 +232,18 @@ int GridWidget::fixedWidth() const
     return width;
 }
 
-QSize GridWidget::wholeSize() const
+QSize GridWidget::cellsSize() const
 {
     int width = 0;
     for (int col = 0; col < table_.ColCount(); ++col)
         width += look_.colWidth(col) + 1;
+    return {width, table_.RowCount() * rowStride()};
+}
+
+QSize GridWidget::wholeSize() const
+{
     const int frame = 2 * frameWidth();
-    return {width + frame, table_.RowCount() * rowStride() + frame};
+    return cellsSize() + QSize(frame, frame);
 }
 
 int GridWidget::fixedHeight() const
@@ -300,8 +305,7 @@ void GridWidget::updateScrollBars()
     }
     // Measured between scroll bars already shown, a grid enlarged until every cell fits would
     // keep them: the room they take is room every cell fits in without them.
-    const int frame = 2 * frameWidth();
-    const QSize cells = wholeSize() - QSize(frame, frame);
+    const QSize cells = cellsSize();
     const QSize bare = maximumViewportSize();
     const bool scrolls = cells.width() > bare.width() || cells.height() > bare.height();
     horizontalScrollBar()->setRange(0, scrolls ? maxLeftCol() - table_.FixedCols() : 0);

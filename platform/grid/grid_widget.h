@@ -183,6 +183,8 @@ private:
     void paintCells(QPainter& painter, const QRegion& area);
     int rowStride() const { return look_.defaultRowHeight + 1; }
     int fixedWidth() const;
+    // Every cell with its grid lines.
+    QSize cellsSize() const;
     int fixedHeight() const;
     int maxLeftCol() const;
     int maxTopRow() const;
